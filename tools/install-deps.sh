@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools linguist-qt6 libqt6sql6-sqlite libgl-dev qt6-translations-l10n
+  qt6-l10n-tools linguist-qt6 libqt6sql6-sqlite libqt6opengl6-dev libgl-dev qt6-translations-l10n
   portaudio19-dev libmpg123-dev
   xvfb xauth fonts-noto-cjk fonts-dejavu-core
 )
