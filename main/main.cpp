@@ -1,11 +1,13 @@
+#include "main/umain.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabok Janggi"));
-    QLabel window(QStringLiteral("Tabok Janggi"));
+    TfmMain window;
     window.show();
+    window.StartFirstGame();
     return app.exec();
 }

@@ -1,0 +1,4 @@
+#include "ubestmovecache.h"
+
+bool TBestMoveCache::Open(const QString &) { return false; }
+void TBestMoveCache::Close() { open = false; }

@@ -1,0 +1,222 @@
+#include "umain.h"
+
+#include "main/ubestmovecache.h"
+#include "main/uengineprocess.h"
+#include "sound/usound.h"
+#include "ui_umain.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+TfmMain *fmMain = nullptr;
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("TfmMain", text); }
+}  // namespace
+
+TfmMain::TfmMain(QWidget *parent)
+    : QMainWindow(parent),
+      GamePtr(std::make_unique<TGame>()),
+      PgnPtr(std::make_unique<TPGN>()),
+      Game(*GamePtr),
+      Pgn(*PgnPtr),
+      ui(new Ui::TfmMain)
+{
+    fmMain = this;
+    ui->setupUi(this);
+    FormCreate();
+}
+
+TfmMain::~TfmMain()
+{
+    FormDestroy();
+    delete ui;
+    if (fmMain == this)
+        fmMain = nullptr;
+}
+
+QString TfmMain::SettingsFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Tabok Janggi"));
+}
+
+void TfmMain::SetStatus(int panel, const QString &text)
+{
+    (panel == 0 ? StatusPanel0 : StatusPanel1)->setText(text);
+}
+
+void TfmMain::LogLine(const QString &line) { ui->mLog->appendPlainText(line); }
+
+void TfmMain::FormCreate()
+{
+    reMove.setPattern(QStringLiteral("(?i)move\\s+([a-i][0-9][a-i][0-9]|@@@@)"));
+    reHighlight.setPattern(QStringLiteral("(?i)highlight\\s+([0-9a-zA-Z/]+)"));
+    reResult.setPattern(QStringLiteral("(1\\-0|0\\-1|1/2\\-1/2|\\*)\\s*\\{(.+)\\}"));
+    reThinking.setPattern(
+        QStringLiteral("(\\d+)\\s([-0-9]+)\\s(\\d+)\\s(\\d+)\\s(\\d+)\\s(\\d+)\\s(\\d+)\\s+(.+)"));
+    reFeature.setPattern(QStringLiteral("\\s(\\w+)=(\\d+|\".+?\")"));
+
+    StatusPanel0 = new QLabel(this);
+    StatusPanel0->setFixedWidth(200);
+    StatusPanel1 = new QLabel(this);
+    ui->barStatus->addWidget(StatusPanel0);
+    ui->barStatus->addWidget(StatusPanel1, 1);
+    timerGame = new QTimer(this);
+    timerGame->setInterval(1000);
+    timerAuto = new QTimer(this);
+    timerAuto->setInterval(1000);
+    timerDepth = new QTimer(this);
+    timerDepth->setInterval(3000);
+    ui->bvBoard->SetClient(this);
+    ConnectActions();
+
+    ui->pnProtoCmd->hide();
+    AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    ReadSettings();
+    ApplyBoardSize();
+    LoadPictures();
+    SetSoundSwitch([this] { return Settings.PlaySound; });
+    if (InitSounds(AppDir) >= 0)
+        SetSoundVolume(25);
+    ResetGameState(true);
+    SetPositionFromFEN(QLatin1String(kStartFEN));
+    ui->pnVariant->setText(RuleText(Settings.VariantIndex));
+    UpdateGameInfo();
+    UpdateControls();
+    BestMoves = std::make_unique<TBestMoveCache>();
+    if (!BestMoves->Open(QDir(SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3"))))
+        LogLine(QStringLiteral("Best-move cache not available: playing without it."));
+    Engine.Name = QStringLiteral("Fairy-Stockfish LB");
+    Engine.PingNo = 1;
+    StartEngine(AppDir + QLatin1String(kEngineProgramName));
+}
+
+void TfmMain::StartEngine(const QString &path)
+{
+    Engine.Connected = QFile::exists(path) && ProcessStart(Engine.Process, path);
+    Engine.Thread = new TListener(Engine.Process, this, this);
+    Engine.Thread->Mode = 1;
+    if (!Engine.Connected) {
+        SetStatus(0, tr("Engine not connected"));
+        return;
+    }
+    Engine.Thread->Start();
+    SendCommand(Engine, QStringLiteral("xboard"));
+    SendCommand(Engine, QStringLiteral("protover 2"));
+}
+
+void TfmMain::StartFirstGame()
+{
+    if (!Engine.Connected)
+        return;
+    Engine.MemoryMB = MemoryIndexToMB(Settings.MemoryIndex);
+    Engine.Cores = Settings.Cores;
+    Engine.SearchDepth = Settings.SearchDepth;
+    Game.TimerMinutes = TimerIndexToMinutes(Settings.TimerIndex);
+    Game.Variant = VariantIndexToName(Settings.VariantIndex);
+    Game.StartFEN = QLatin1String(kStartFEN);
+    EngineNewGame(Engine, Game);
+}
+
+void TfmMain::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TfmMain::FormCloseQuery()
+{
+    if (!Engine.Connected)
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Tabok Janggi"), tr("Are you sure to quit?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return false;
+    if (Game.Mode == gmAnalysis)
+        SendCommand(Engine, QStringLiteral("exit"));
+    SendCommand(Engine, QStringLiteral("quit"));
+    QThread::msleep(500);
+    return true;
+}
+
+void TfmMain::FormClose() { SendCommand(Engine, QStringLiteral("quit")); }
+
+void TfmMain::FormDestroy()
+{
+    if (Engine.Thread) {
+        Engine.Thread->Stop();
+        delete Engine.Thread;
+        Engine.Thread = nullptr;
+    }
+    if (BestMoves)
+        BestMoves->Close();
+    BestMoves.reset();
+    ProcessStop(Engine.Process);
+    FreeSounds();
+}
+
+void TfmMain::HandleEngineLine(const QString &line)
+{
+    LogLine(QStringLiteral("< ") + line);
+    SetStatus(1, QStringLiteral("< ") + line);
+    ProcessEngineLine(line);
+}
+
+void TfmMain::HandleEngineEnded()
+{
+    LogLine(QStringLiteral("Engine process ended."));
+    SetStatus(0, tr("Engine not connected"));
+}
+
+bool TfmMain::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }
+
+void TfmMain::ConnectActions()
+{
+    // One action per command: its button twin follows the action's enabled state.
+    const std::pair<QAction *, QPushButton *> twins[] = {
+        {ui->miSetup, ui->bnSetup},           {ui->miEditSetup, ui->bnEditSetup},
+        {ui->miBeginGame, ui->bnBeginGame},   {ui->miCmdPass, ui->bnCmdPass},
+        {ui->miPrevMove, ui->bnPrevMove},     {ui->miNextMove, ui->bnNextMove},
+        {ui->miBackHere, ui->bnBackHere},     {ui->miResetGame, ui->bnResetGame},
+        {ui->miSwitchPlayers, ui->bnSwitchPlayers}, {ui->miCmdMoveNow, ui->bnCmdMoveNow},
+    };
+    for (const auto &[action, button] : twins) {
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+        button->setEnabled(action->isEnabled());
+    }
+    connect(ui->miSetup, &QAction::triggered, this, &TfmMain::miSetupClick);
+    connect(ui->miEditSetup, &QAction::triggered, this, &TfmMain::miEditSetupClick);
+    connect(ui->miBeginGame, &QAction::triggered, this, &TfmMain::miBeginGameClick);
+    connect(ui->miAnalyze, &QAction::triggered, this, &TfmMain::miAnalyzeClick);
+    connect(ui->miCmdPass, &QAction::triggered, this, &TfmMain::miCmdPassClick);
+    connect(ui->miCmdMoveNow, &QAction::triggered, this, &TfmMain::miCmdMoveNowClick);
+    connect(ui->miSwitchPlayers, &QAction::triggered, this, &TfmMain::miSwitchPlayersClick);
+    connect(ui->miBackHere, &QAction::triggered, this, &TfmMain::miBackHereClick);
+    connect(ui->miResetGame, &QAction::triggered, this, &TfmMain::miResetGameClick);
+    connect(ui->miRotate180, &QAction::triggered, this, &TfmMain::miRotate180Click);
+    connect(ui->miEvalGraph, &QAction::triggered, this, &TfmMain::miEvalGraphClick);
+    connect(ui->miAbout, &QAction::triggered, this, &TfmMain::miAboutClick);
+    connect(ui->miQuit, &QAction::triggered, this, &QWidget::close);
+    connect(timerGame, &QTimer::timeout, this, &TfmMain::timerGameTimer);
+    connect(timerAuto, &QTimer::timeout, this, &TfmMain::timerAutoTimer);
+    connect(timerDepth, &QTimer::timeout, this, &TfmMain::timerDepthTimer);
+    connect(ui->bnCommandSend, &QPushButton::clicked, this, &TfmMain::bnCommandSendClick);
+    connect(ui->bnKorean, &QPushButton::clicked, this, &TfmMain::bnKoreanClick);
+    connect(ui->bnAuto, &QPushButton::clicked, this, &TfmMain::bnAutoClick);
+}

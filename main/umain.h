@@ -1,0 +1,169 @@
+// The main window: board, players' panels, logs and the whole game flow.
+// Its work is split over several source files, one per concern:
+//   umain.cpp           creation, start-up, closing and destruction
+//   umain_engine.cpp    commands to the engine and the engine's lines
+//   umain_record.cpp    the game record, the game log and the end of a game
+//   umain_controls.cpp  modes, enabled commands, players' panels and status
+//   umain_pictures.cpp  board and piece pictures, geometry
+//   umain_board.cpp     drawing the board, arrows and marks
+//   umain_mouse.cpp     the user's move with the mouse
+//   umain_commands.cpp  the game commands of the menus and buttons
+//   umain_clock.cpp     the game clock and the command panel
+//   umain_settings.cpp  the settings file
+#pragma once
+
+#include "common/ucommon.h"
+#include "main/uboardview.h"
+#include "main/uengine.h"
+#include "main/ulistener.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QRegularExpression>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+namespace Ui {
+class TfmMain;
+}
+class QLabel;
+class QTimer;
+class TBestMoveCache;
+
+class TfmMain : public QMainWindow, public TEngineLineSink, public TBoardViewClient {
+    Q_OBJECT
+public:
+    explicit TfmMain(QWidget *parent = nullptr);
+    ~TfmMain() override;
+
+    // --- State (public: the dialogs and the tests read it) ---
+    TEngine Engine;
+    QStringList Highlights;
+    int32_t LiftedPiece = 0;
+    int32_t LiftedRow = 0;
+    int32_t LiftedCol = 0;
+    QRegularExpression reMove, reHighlight, reResult, reThinking, reFeature;
+    QImage BoardBuffer, HighlightLayer, ArrowLayer;
+    TSettings Settings;
+    QString AppDir;
+    std::unique_ptr<TGame> GamePtr;
+    std::unique_ptr<TPGN> PgnPtr;
+    TGame &Game;
+    TPGN &Pgn;
+    int32_t SquareSize = 49;
+    int32_t HalfSquare = 24;
+    int32_t PieceOffset = 25;
+    int32_t LabelWidth = 16;
+    int32_t EditorSquareSize = 49;
+    QImage BoardPicture, EditorBoardPicture;
+    QImage FileLabels, RankLabels, FileLabelsRotated, RankLabelsRotated;
+    std::array<QImage, 32> PiecePictures;
+    int32_t GraphLastTop = 0;
+    int32_t GraphLastLeft = 0;
+    std::unique_ptr<TBestMoveCache> BestMoves;
+
+    Ui::TfmMain *ui;
+    QLabel *StatusPanel0 = nullptr;  // game state
+    QLabel *StatusPanel1 = nullptr;  // last action
+    QTimer *timerGame = nullptr;
+    QTimer *timerAuto = nullptr;
+    QTimer *timerDepth = nullptr;
+
+    // --- Start-up and shut-down (umain.cpp) ---
+    void StartEngine(const QString &path);
+    void StartFirstGame();
+    void SetStatus(int panel, const QString &text);
+    // Appends a line to the protocol log.
+    void LogLine(const QString &line);
+    // The per-user folder of the settings file and the best-move cache.
+    static QString SettingsFolder();
+
+    // --- Settings file (umain_settings.cpp) ---
+    void ReadSettings();
+    bool WriteSettings();
+
+    // --- Engine commands and lines (umain_engine.cpp) ---
+    void SendCommand(const TEngine &engine, const QString &command);
+    void EngineNewGame(TEngine &engine, TGame &game);
+    void SendUserMove(int32_t engineClock, int32_t userClock, const QString &move);
+    void ProcessEngineLine(const QString &line);
+    void ShowThinking(int32_t depth, int32_t score, int32_t time, int32_t nodes, int32_t selDepth,
+                      int32_t nps, int32_t tbHits, const QString &pv);
+    void ProcessHighlight(const QString &diagram);
+    void ProcessFeatures(const QString &line);
+    void HandleEngineLine(const QString &line) override;
+    void HandleEngineEnded() override;
+
+    // --- Game record and game end (umain_record.cpp) ---
+    void AddMoveToGame(const QString &move);
+    void ApplyEngineMove(const QString &move);
+    void CheckGameEnd();
+    void GameOver(const QString &result, const QString &reason);
+
+    // --- Modes, controls and status (umain_controls.cpp) ---
+    void UpdateControls();
+    void UpdateGameInfo();
+    void ResetGameState(bool SetUpright);
+    double ChoMaterial(TBoard board) const;
+    double HanMaterial(TBoard board) const;
+    void MarkSideToMove(int32_t side);
+
+    // --- Pictures and geometry (umain_pictures.cpp) ---
+    void ApplyBoardSize();
+    bool LoadPictures();
+
+    // --- Drawing (umain_board.cpp) ---
+    void DrawCoordinates(QPainter &painter);
+    void RestoreSquare(int32_t row, int32_t column);
+    void DrawPiece(int32_t row, int32_t column, int32_t code, bool show);
+    void DrawBoard(const TBoard &board);
+    void DrawLiftedPiece(int32_t x, int32_t y);
+    bool PointToSquare(int32_t x, int32_t y, int32_t &row, int32_t &column) const;
+    void DrawBoardArrow(int32_t row1, int32_t column1, int32_t row2, int32_t column2, const QColor &colour);
+    void ClearArrowLayer();
+    void DrawMoveArrow(const TBoard &board, const QString &move, int32_t side, bool clear, const QColor &colour);
+    void ShowReplayPosition(int32_t k);
+    void BoardPaint(QPainter &painter) override;
+
+    // --- Mouse input (umain_mouse.cpp) ---
+    void BoardMouseDown(Qt::MouseButton button, int x, int y) override;
+    void BoardMouseMove(int x, int y) override;
+    void BoardMouseUp(Qt::MouseButton button, int x, int y) override;
+
+    // --- Game commands (umain_commands.cpp) ---
+    void SetPositionFromFEN(const QString &fen);
+    void miSetupClick();
+    void miEditSetupClick();
+    void miBeginGameClick();
+    void miAnalyzeClick();
+    void miCmdPassClick();
+    void miCmdMoveNowClick();
+    void miSwitchPlayersClick();
+    void miBackHereClick();
+    void miResetGameClick();
+    void miRotate180Click();
+    void miEvalGraphClick();
+    void miAboutClick();
+
+    // --- Game clock and command panel (umain_clock.cpp) ---
+    void timerGameTimer();
+    void bnCommandSendClick();
+    void bnKoreanClick();
+    void bnAutoClick();
+    void timerDepthTimer();
+    void timerAutoTimer();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    bool FormCloseQuery();
+    void FormClose();
+    void FormDestroy();
+    void ConnectActions();
+};
+
+extern TfmMain *fmMain;
