@@ -3,12 +3,21 @@
 
 #include <QDialog>
 
+namespace Ui {
+class TfmGameOver;
+}
+
 class TfmGameOver : public QDialog {
     Q_OBJECT
 public:
     explicit TfmGameOver(QWidget *parent = nullptr);
-    // Shows the picture for "1-0", "0-1" or "1/2-1/2" modally.
+    ~TfmGameOver() override;
+    // Shows the picture for "1-0" (Cho won), "0-1" (Han won) or any other
+    // result (a draw) modally, until the user presses OK.
     void ShowWinner(const QString &result);
+
+private:
+    Ui::TfmGameOver *ui;
 };
 
 extern TfmGameOver *fmGameOver;

@@ -1,13 +1,61 @@
+#include "dialogs/uabout.h"
+#include "dialogs/ugameover.h"
+#include "dialogs/upictures.h"
+#include "dialogs/usplash.h"
 #include "main/umain.h"
+#include "main/utranslations.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <memory>
+
+namespace {
+// The windows that live from start-up to exit, freed in reverse order of
+// creation: the dialogs first, the main window last.
+struct TForms {
+    std::unique_ptr<TfmMain> main;
+    std::unique_ptr<TfmAbout> about;
+    std::unique_ptr<TfmGameOver> gameOver;
+};
+
+// Creating the main window reads the settings and starts the engine.
+void CreateForms(TForms &forms)
+{
+    forms.main = std::make_unique<TfmMain>();
+    forms.about = std::make_unique<TfmAbout>(forms.main.get());
+    fmAbout = forms.about.get();
+    forms.gameOver = std::make_unique<TfmGameOver>(forms.main.get());
+    fmGameOver = forms.gameOver.get();
+}
+
+// Engine lines that arrive meanwhile are handled like any other event.
+void WaitForSplash(const TfmSplash &splash)
+{
+    while (!splash.Done)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+}  // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabok Janggi"));
-    TfmMain window;
-    window.show();
-    window.StartFirstGame();
+    QApplication app(argc, argv);
+    LoadTranslations(app, TfmMain::ProgramFolder());
+    LoadBuiltInPictures();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/logo.png")));
+
+    TForms forms;
+    {
+        // Freed when this block ends, whether start-up went well or not.
+        const auto splash = std::make_unique<TfmSplash>();
+        splash->show();
+        splash->repaint();
+        QApplication::processEvents();
+        CreateForms(forms);
+        WaitForSplash(*splash);
+        fmMain->StartFirstGame();
+        splash->hide();
+    }
+    fmMain->show();
     return app.exec();
 }

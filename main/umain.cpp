@@ -20,7 +20,7 @@
 TfmMain *fmMain = nullptr;
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TfmMain", text); }
+QString programFolderOverride;
 }  // namespace
 
 TfmMain::TfmMain(QWidget *parent)
@@ -49,6 +49,13 @@ QString TfmMain::SettingsFolder()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("Tabok Janggi"));
 }
+
+QString TfmMain::ProgramFolder()
+{
+    return programFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : programFolderOverride;
+}
+
+void TfmMain::SetProgramFolder(const QString &folder) { programFolderOverride = folder; }
 
 void TfmMain::SetStatus(int panel, const QString &text)
 {
@@ -81,7 +88,7 @@ void TfmMain::FormCreate()
     ConnectActions();
 
     ui->pnProtoCmd->hide();
-    AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    AppDir = QDir(ProgramFolder()).absolutePath() + QLatin1Char('/');
     ReadSettings();
     ApplyBoardSize();
     LoadPictures();
@@ -93,12 +100,21 @@ void TfmMain::FormCreate()
     ui->pnVariant->setText(RuleText(Settings.VariantIndex));
     UpdateGameInfo();
     UpdateControls();
-    BestMoves = std::make_unique<TBestMoveCache>();
-    if (!BestMoves->Open(QDir(SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3"))))
-        LogLine(QStringLiteral("Best-move cache not available: playing without it."));
+    OpenBestMoveCache();
     Engine.Name = QStringLiteral("Fairy-Stockfish LB");
     Engine.PingNo = 1;
     StartEngine(AppDir + QLatin1String(kEngineProgramName));
+}
+
+// On a fresh machine the settings folder does not exist yet; it is made here
+// so that the cache can be copied into it. Without a cache the program plays
+// on and the engine is started all the same.
+void TfmMain::OpenBestMoveCache()
+{
+    QDir().mkpath(SettingsFolder());
+    BestMoves = std::make_unique<TBestMoveCache>();
+    if (!BestMoves->Open(QDir(SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3"))))
+        LogLine(QStringLiteral("Best-move cache not available: playing without it."));
 }
 
 void TfmMain::StartEngine(const QString &path)

@@ -78,6 +78,12 @@ public:
     void LogLine(const QString &line);
     // The per-user folder of the settings file and the best-move cache.
     static QString SettingsFolder();
+    // The folder of the engine, pictures and sounds: the program's own
+    // folder unless another was set before the window is created (tests).
+    static QString ProgramFolder();
+    static void SetProgramFolder(const QString &folder);
+    // Makes the settings folder when missing and opens the best-move cache.
+    void OpenBestMoveCache();
 
     // --- Settings file (umain_settings.cpp) ---
     void ReadSettings();

@@ -1,0 +1,21 @@
+// The translation of the window and message texts, chosen at start-up.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The language asked for: "-l" or "--lang" on the command line, else the
+// LANG variable, else the system's; without encoding or modifier ("ko_KR").
+QString TranslationLanguage(const QStringList &arguments, const QString &langVariable,
+                            const QString &systemLanguage);
+
+// The program's translation file for the language in the "languages" or the
+// "locale" folder of the program folder, the full name before the bare
+// language; empty when there is none.
+QString FindTranslationFile(const QString &programFolder, const QString &language);
+
+// Installs the translation of the language asked for, with Qt's own for the
+// standard buttons; false when there is none and the texts stay English.
+bool LoadTranslations(QCoreApplication &app, const QString &programFolder);
