@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <memory>
 
 namespace {
@@ -40,7 +41,9 @@ int main(int argc, char *argv[])
 {
     QApplication::setApplicationName(QStringLiteral("Tabok Janggi"));
     QApplication app(argc, argv);
-    LoadTranslations(app, TfmMain::ProgramFolder());
+    LoadTranslations(app, TfmMain::ProgramFolder(),
+                     TranslationLanguage(QApplication::arguments(), qEnvironmentVariable("LANG"),
+                                         QLocale::system().name()));
     LoadBuiltInPictures();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/logo.png")));
 

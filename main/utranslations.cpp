@@ -52,10 +52,10 @@ QString FindTranslationFile(const QString &programFolder, const QString &languag
     const QString shortLanguage = language.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
     if (shortLanguage != language)
         names << shortLanguage;
-    for (const char *folder : {"languages", "locale"}) {
-        const QDir dir(QDir(programFolder).filePath(QLatin1String(folder)));
-        for (const QString &name : names) {
-            const QString path = dir.filePath(QStringLiteral("tabok_%1.qm").arg(name));
+    for (const QString &name : names) {
+        for (const char *folder : {"languages", "locale"}) {
+            const QString path =
+                QDir(programFolder).filePath(QStringLiteral("%1/tabok_%2.qm").arg(QLatin1String(folder), name));
             if (QFileInfo(path).isFile())
                 return path;
         }
@@ -63,10 +63,8 @@ QString FindTranslationFile(const QString &programFolder, const QString &languag
     return {};
 }
 
-bool LoadTranslations(QCoreApplication &app, const QString &programFolder)
+bool LoadTranslations(QCoreApplication &app, const QString &programFolder, const QString &language)
 {
-    const QString language = TranslationLanguage(app.arguments(), qEnvironmentVariable("LANG"),
-                                                 QLocale::system().name());
     const QString path = FindTranslationFile(programFolder, language);
     if (path.isEmpty())
         return false;

@@ -11,11 +11,11 @@ class QCoreApplication;
 QString TranslationLanguage(const QStringList &arguments, const QString &langVariable,
                             const QString &systemLanguage);
 
-// The program's translation file for the language in the "languages" or the
-// "locale" folder of the program folder, the full name before the bare
-// language; empty when there is none.
+// The program's translation file "tabok_<language>.qm" in the "languages" or
+// the "locale" folder of the program folder; the full name ("ko_KR") is
+// looked for in both before the bare language ("ko"). Empty when there is none.
 QString FindTranslationFile(const QString &programFolder, const QString &language);
 
-// Installs the translation of the language asked for, with Qt's own for the
+// Installs the program's translation for the language, with Qt's own for the
 // standard buttons; false when there is none and the texts stay English.
-bool LoadTranslations(QCoreApplication &app, const QString &programFolder);
+bool LoadTranslations(QCoreApplication &app, const QString &programFolder, const QString &language);
