@@ -1,0 +1,159 @@
+// Start-up and shut-down of the main window, with and without the engine.
+#include "dialogs/usplash.h"
+#include "mainwindow_testing.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+
+namespace {
+bool IsCommand(const QString &line) { return line.startsWith(QLatin1String("> ")); }
+
+QString LabelText(TfmMain &window, const char *name)
+{
+    return window.findChild<QLabel *>(QLatin1String(name))->text();
+}
+}  // namespace
+
+class TestStartUp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void settingsFolderIsPerUser();
+    void missingEngineIsReportedAndClosesWithoutAsking();
+    void engineIsGreetedAtCreation();
+    void firstGameIsSentAfterTheSplash();
+    void startPositionIsShown();
+    void answeringNoKeepsTheWindowOpen();
+    void closingInAnalysisSendsExitAndQuitTwice();
+    void engineProcessEndsWithTheWindow();
+
+private:
+    std::unique_ptr<TfmMain> engineWindow;
+    qint64 enginePid = 0;
+};
+
+void TestStartUp::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY2(QFileInfo(testing::RealEnginePath()).isExecutable(), "the engine launcher is missing");
+}
+
+void TestStartUp::settingsFolderIsPerUser()
+{
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    QCOMPARE(TfmMain::SettingsFolder(), QDir(dataHome).filePath(QStringLiteral("Tabok Janggi")));
+}
+
+void TestStartUp::missingEngineIsReportedAndClosesWithoutAsking()
+{
+    QTemporaryDir folder;
+    QVERIFY(testing::MakeFolderWithoutEngine(folder.path()));
+    TfmMain::SetProgramFolder(folder.path());
+    auto window = std::make_unique<TfmMain>();
+    TfmMain::SetProgramFolder(QString());
+    window->show();
+
+    QVERIFY(!window->Engine.Connected);
+    QCOMPARE(window->StatusPanel0->text(), QStringLiteral("Engine not connected"));
+    window->StartFirstGame();
+    const QStringList lines = testing::ProtocolLines(*window);
+    QVERIFY2(std::none_of(lines.begin(), lines.end(), IsCommand), qPrintable(lines.join(QLatin1Char('\n'))));
+    // A fresh machine: the folder exists for the cache, the settings file does not.
+    QVERIFY(QDir(TfmMain::SettingsFolder()).exists());
+    QVERIFY(!QFile::exists(QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.ini"))));
+
+    testing::MessageBoxAnswerer answerer(QMessageBox::No);
+    QVERIFY(window->close());
+    QCOMPARE(answerer.shown, 0);
+}
+
+void TestStartUp::engineIsGreetedAtCreation()
+{
+    engineWindow = std::make_unique<TfmMain>();
+    QVERIFY(engineWindow->Engine.Connected);
+    enginePid = engineWindow->Engine.Process->processId();
+    const QStringList commands = testing::ProtocolLines(*engineWindow).filter(QRegularExpression(QStringLiteral("^> ")));
+    QCOMPARE(commands, (QStringList{QStringLiteral("> xboard"), QStringLiteral("> protover 2")}));
+    QCOMPARE(engineWindow->Engine.PingNo, 1);
+    QCOMPARE(engineWindow->Engine.Name, QStringLiteral("Fairy-Stockfish LB"));
+}
+
+// As the main program does: the splash's wait, then the first game.
+void TestStartUp::firstGameIsSentAfterTheSplash()
+{
+    QVERIFY(engineWindow);
+    TfmSplash splash;
+    QElapsedTimer clock;
+    splash.show();
+    clock.start();
+    QVERIFY(testing::WaitFor([&] { return splash.Done; }, 10000));
+    QVERIFY(clock.elapsed() >= 2900);
+    engineWindow->StartFirstGame();
+
+    const QStringList expected{
+        QStringLiteral("> memory 512"),  QStringLiteral("> cores 2"), QStringLiteral("> new"),
+        QStringLiteral("> variant janggimodern"), QStringLiteral("> level 40 15 0"), QStringLiteral("> sd 20"),
+        QStringLiteral("> easy"), QStringLiteral("> setboard ") + QLatin1String(kStartFEN), QStringLiteral("> ping 1"),
+    };
+    QCOMPARE(testing::ProtocolLines(*engineWindow).mid(0, expected.size()), expected);
+    QVERIFY(testing::WaitFor([&] { return testing::ProtocolLines(*engineWindow).contains(QStringLiteral("< pong 1")); }));
+    const QStringList answers = testing::ProtocolLines(*engineWindow).mid(expected.size());
+    QVERIFY2(std::none_of(answers.begin(), answers.end(), IsCommand), qPrintable(answers.join(QLatin1Char('\n'))));
+    QCOMPARE(engineWindow->Game.Mode, int32_t(gmSetup));
+    QVERIFY(engineWindow->Game.HumanIsCho);
+}
+
+void TestStartUp::startPositionIsShown()
+{
+    QVERIFY(engineWindow);
+    QCOMPARE(engineWindow->StatusPanel0->text(), QStringLiteral("Click [begin] to play"));
+    QCOMPARE(LabelText(*engineWindow, "laChoPlayer"), QStringLiteral("Human"));
+    QCOMPARE(LabelText(*engineWindow, "laHanPlayer"), QStringLiteral("Fairy-Stockfish"));
+    QCOMPARE(LabelText(*engineWindow, "laChoClock"), QStringLiteral("15:00"));
+    QCOMPARE(LabelText(*engineWindow, "laHanClock"), QStringLiteral("15:00"));
+    QCOMPARE(LabelText(*engineWindow, "pnVariant"), RuleText(2));
+    QCOMPARE(LabelText(*engineWindow, "laChoScore"), QStringLiteral("72"));
+    QCOMPARE(LabelText(*engineWindow, "laHanScore"), QStringLiteral("73.5"));
+}
+
+void TestStartUp::answeringNoKeepsTheWindowOpen()
+{
+    QVERIFY(engineWindow);
+    engineWindow->show();
+    const QStringList before = testing::ProtocolLines(*engineWindow);
+    testing::MessageBoxAnswerer answerer(QMessageBox::No);
+    QVERIFY(!engineWindow->close());
+    QCOMPARE(answerer.shown, 1);
+    QCOMPARE(answerer.title, QStringLiteral("Tabok Janggi"));
+    QCOMPARE(answerer.text, QStringLiteral("Are you sure to quit?"));
+    QCOMPARE(answerer.defaultButton, QMessageBox::No);
+    QVERIFY(engineWindow->isVisible());
+    const QStringList after = testing::ProtocolLines(*engineWindow).mid(before.size());
+    QVERIFY(std::none_of(after.begin(), after.end(), IsCommand));
+}
+
+void TestStartUp::closingInAnalysisSendsExitAndQuitTwice()
+{
+    QVERIFY(engineWindow);
+    engineWindow->Game.Mode = gmAnalysis;
+    const int before = testing::ProtocolLines(*engineWindow).size();
+    testing::MessageBoxAnswerer answerer(QMessageBox::Yes);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(engineWindow->close());
+    QVERIFY(clock.elapsed() >= 500);
+    QCOMPARE(answerer.shown, 1);
+    const QStringList commands = testing::ProtocolLines(*engineWindow).mid(before).filter(QRegularExpression(QStringLiteral("^> ")));
+    QCOMPARE(commands, (QStringList{QStringLiteral("> exit"), QStringLiteral("> quit"), QStringLiteral("> quit")}));
+}
+
+void TestStartUp::engineProcessEndsWithTheWindow()
+{
+    QVERIFY(engineWindow && enginePid > 0);
+    engineWindow.reset();
+    QVERIFY2(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(enginePid)), "the engine process is left behind");
+}
+
+TABOK_TEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
