@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <optional>
 
 namespace {
 // An ini file kept line by line, so that sections, keys and comments this
@@ -13,11 +14,13 @@ class TIniText {
 public:
     explicit TIniText(QStringList fileLines = {}) : lines(std::move(fileLines)) {}
 
-    // The value with its blanks removed, or a null string when the key is missing.
-    QString Value(const QString &section, const QString &key) const
+    // The value with its blanks removed; nothing when the key is missing.
+    std::optional<QString> Value(const QString &section, const QString &key) const
     {
         const int index = FindKey(section, key).keyLine;
-        return index < 0 ? QString() : lines[index].section(QLatin1Char('='), 1).trimmed();
+        if (index < 0)
+            return std::nullopt;
+        return lines[index].section(QLatin1Char('='), 1).trimmed();
     }
 
     void SetValue(const QString &section, const QString &key, const QString &value)
@@ -82,7 +85,7 @@ private:
 int32_t ReadInteger(const TIniText &ini, const QString &section, const QString &key, int32_t fallback)
 {
     bool ok = false;
-    const int32_t value = ini.Value(section, key).toInt(&ok, 10);
+    const int32_t value = ini.Value(section, key).value_or(QString()).toInt(&ok, 10);
     return ok ? value : fallback;
 }
 
@@ -90,14 +93,13 @@ int32_t ReadInteger(const TIniText &ini, const QString &section, const QString &
 // fallback when the key is missing or empty.
 bool ReadBoolean(const TIniText &ini, const QString &section, const QString &key, bool fallback)
 {
-    const QString text = ini.Value(section, key);
+    const QString text = ini.Value(section, key).value_or(QString());
     return text.isEmpty() ? fallback : text.startsWith(QLatin1Char('1'));
 }
 
 QString ReadText(const TIniText &ini, const QString &section, const QString &key, const QString &fallback)
 {
-    const QString text = ini.Value(section, key);
-    return text.isNull() ? fallback : text;
+    return ini.Value(section, key).value_or(fallback);
 }
 
 QString SettingsPath() { return QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.ini")); }
