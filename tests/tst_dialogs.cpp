@@ -114,7 +114,7 @@ void TestDialogs::splashIsDoneOnceAfterThreeSeconds()
     QTest::qWait(2500);
     QVERIFY(!splash.Done);
     QVERIFY(testing::WaitFor([&] { return splash.Done; }, 2000));
-    QVERIFY(clock.elapsed() >= 2900);
+    QVERIFY2(clock.elapsed() >= 2995, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!splash.Timer1->isActive());
     // A second showing neither restarts the timer nor lowers the flag.
     splash.hide();

@@ -88,7 +88,7 @@ void TestStartUp::firstGameIsSentAfterTheSplash()
     splash.show();
     clock.start();
     QVERIFY(testing::WaitFor([&] { return splash.Done; }, 10000));
-    QVERIFY(clock.elapsed() >= 2900);
+    QVERIFY(clock.elapsed() >= 2995);
     engineWindow->StartFirstGame();
 
     const QStringList expected{
