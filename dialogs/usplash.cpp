@@ -9,10 +9,6 @@
 
 const char *const kReleaseDate = "2023/03/30";
 
-namespace {
-constexpr int kShowMilliseconds = 3000;
-}
-
 TfmSplash::TfmSplash(QWidget *parent) : QWidget(parent), Timer1(new QTimer(this)), ui(new Ui::TfmSplash)
 {
     LoadBuiltInPictures();
@@ -22,7 +18,7 @@ TfmSplash::TfmSplash(QWidget *parent) : QWidget(parent), Timer1(new QTimer(this)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5 % early
     connect(Timer1, &QTimer::timeout, this, &TfmSplash::Timer1Timer);
     FormCreate();
 }
@@ -44,19 +40,12 @@ void TfmSplash::showEvent(QShowEvent *event)
 void TfmSplash::FormShow()
 {
     Done = false;
-    Timer1->setInterval(kShowMilliseconds);
+    Timer1->setInterval(3000);
     Timer1->start();
-    sinceShown.start();
 }
 
-// Timers may fire a few milliseconds early; the splash stays its full time.
 void TfmSplash::Timer1Timer()
 {
-    const qint64 left = kShowMilliseconds - sinceShown.elapsed();
-    if (left > 0) {
-        Timer1->start(int(left));
-        return;
-    }
     Timer1->stop();
     Done = true;
 }

@@ -2,7 +2,6 @@
 // windows are created; Done rises 3000 ms after it first appeared.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 namespace Ui {
@@ -29,7 +28,6 @@ private:
 
     Ui::TfmSplash *ui;
     bool shownOnce = false;
-    QElapsedTimer sinceShown;
 };
 
 extern const char *const kReleaseDate;  // "2023/03/30"

@@ -109,12 +109,12 @@ void TestDialogs::splashIsDoneOnceAfterThreeSeconds()
     QCOMPARE(splash.size(), QSize(328, 204));
     QVERIFY(!splash.Done);
     QElapsedTimer clock;
-    splash.show();
     clock.start();
+    splash.show();
     QTest::qWait(2500);
     QVERIFY(!splash.Done);
     QVERIFY(testing::WaitFor([&] { return splash.Done; }, 2000));
-    QVERIFY2(clock.elapsed() >= 2995, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= 3000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!splash.Timer1->isActive());
     // A second showing neither restarts the timer nor lowers the flag.
     splash.hide();

@@ -85,10 +85,10 @@ void TestStartUp::firstGameIsSentAfterTheSplash()
     QVERIFY(engineWindow);
     TfmSplash splash;
     QElapsedTimer clock;
-    splash.show();
     clock.start();
+    splash.show();
     QVERIFY(testing::WaitFor([&] { return splash.Done; }, 10000));
-    QVERIFY(clock.elapsed() >= 2995);
+    QVERIFY(clock.elapsed() >= 3000);
     engineWindow->StartFirstGame();
 
     const QStringList expected{
