@@ -111,7 +111,7 @@ private slots:
         QVERIFY(std::abs(ownSeconds - stereoSeconds) < 0.01);
     }
 
-    void rejectsWhatIsNoMp3_data()
+    void rejectsWhatIsNotMp3_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty") << QByteArray();
@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("first 100 bytes of an effect") << move.read(100);
     }
 
-    void rejectsWhatIsNoMp3()
+    void rejectsWhatIsNotMp3()
     {
         QFETCH(QByteArray, content);
         const QString path = folder.filePath(QStringLiteral("bad.mp3"));
