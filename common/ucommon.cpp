@@ -17,8 +17,6 @@ namespace {
 const QString kFileLetters = QStringLiteral("abcdefghi");
 const QString kPieceLetters = QStringLiteral("?krcheap?KRCHEAP");
 
-QString tr(const char *text) { return QCoreApplication::translate("ucommon", text); }
-
 // Reads a decimal counter; false when it does not fit in 32 bits.
 bool ReadCounter(const QString &digits, int32_t &value)
 {
@@ -199,11 +197,11 @@ int32_t VariantNameToIndex(const QString &name)
 QString RuleText(int32_t index)
 {
     switch (index) {
-    case 0: return tr("Rule : janggicasual = bigjang ignored");
-    case 1: return tr("Rule : janggitraditional = bigjang allowed");
-    case 2: return tr("Rule : janggimodern = bigjang ignored, piece counting");
-    case 3: return tr("Rule : janggi = bigjang allowed, piece counting");
-    default: return tr("Rule : unknown = suppose to be janggicasual");
+    case 0: return QCoreApplication::translate("ucommon", "Rule : janggicasual = bigjang ignored");
+    case 1: return QCoreApplication::translate("ucommon", "Rule : janggitraditional = bigjang allowed");
+    case 2: return QCoreApplication::translate("ucommon", "Rule : janggimodern = bigjang ignored, piece counting");
+    case 3: return QCoreApplication::translate("ucommon", "Rule : janggi = bigjang allowed, piece counting");
+    default: return QCoreApplication::translate("ucommon", "Rule : unknown = suppose to be janggicasual");
     }
 }
 
@@ -223,12 +221,12 @@ QString UnescapePgnString(const QString &text)
     return unescaped;
 }
 
-QString rschowon() { return tr("Cho won"); }
-QString rshanwon() { return tr("Han won"); }
-QString rsdraw() { return tr("Draw"); }
-QString rsunfinished() { return tr("Unfinished"); }
-QString rsmaxcores() { return tr("Max %s cores"); }
-QString rsnametooshort() { return tr("Name is too short(minimum length is 2)"); }
+QString rschowon() { return QCoreApplication::translate("ucommon", "Cho won"); }
+QString rshanwon() { return QCoreApplication::translate("ucommon", "Han won"); }
+QString rsdraw() { return QCoreApplication::translate("ucommon", "Draw"); }
+QString rsunfinished() { return QCoreApplication::translate("ucommon", "Unfinished"); }
+QString rsmaxcores() { return QCoreApplication::translate("ucommon", "Max %s cores"); }
+QString rsnametooshort() { return QCoreApplication::translate("ucommon", "Name is too short(minimum length is 2)"); }
 
 QString ResultText(const QString &result)
 {
