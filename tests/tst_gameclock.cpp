@@ -29,44 +29,44 @@ private slots:
 
 private:
     void StartAutoGame();
-    TfmMain *main = nullptr;
+    TfmMain *window = nullptr;
     std::unique_ptr<TfmSelectSetup> chooser;
 };
 
 void TestGameClock::initTestCase()
 {
-    main = new TfmMain;
-    QVERIFY2(main->Engine.Connected, "the real engine does not start");
-    main->SetUpCommandPanel();
-    QVERIFY(SyncWithEngine(*main));
+    window = new TfmMain;
+    QVERIFY2(window->Engine.Connected, "the real engine does not start");
+    window->SetUpCommandPanel();
+    QVERIFY(SyncWithEngine(*window));
 }
 
 void TestGameClock::cleanupTestCase()
 {
-    delete main;
-    main = nullptr;
+    delete window;
+    window = nullptr;
 }
 
 void TestGameClock::init()
 {
-    main->Game.Mode = gmSetup;
-    main->Game.FirstPly = main->Game.CurPly = main->Game.LastPly = 0;
-    main->Game.TimerMinutes = 15;
-    main->Engine.Connected = true;
-    main->Engine.MemoryMB = 16;
-    main->Engine.Cores = 1;
-    main->ui->eCommand->setText("go");
-    main->ui->bnCommandSend->setEnabled(true);
+    window->Game.Mode = gmSetup;
+    window->Game.FirstPly = window->Game.CurPly = window->Game.LastPly = 0;
+    window->Game.TimerMinutes = 15;
+    window->Engine.Connected = true;
+    window->Engine.MemoryMB = 16;
+    window->Engine.Cores = 1;
+    window->ui->eCommand->setText("go");
+    window->ui->bnCommandSend->setEnabled(true);
     chooser = std::make_unique<TfmSelectSetup>();
     fmSelectSetup = chooser.get();
-    QVERIFY(StartEngineGame(*main, "janggicasual"));
+    QVERIFY(StartEngineGame(*window, "janggicasual"));
 }
 
 void TestGameClock::cleanup()
 {
-    main->timerDepth->stop();
-    main->timerAuto->stop();
-    main->timerGame->stop();
+    window->timerDepth->stop();
+    window->timerAuto->stop();
+    window->timerGame->stop();
     fmSelectSetup = nullptr;
     chooser.reset();
 }
@@ -98,102 +98,102 @@ void TestGameClock::clockTick()
     QFETCH(int, lastPly);
     QFETCH(int, cho);
     QFETCH(int, han);
-    main->Game.Mode = mode;
-    main->Game.CurPly = curPly;
-    main->Game.LastPly = lastPly;
-    main->Game.ChoClock = cho;
-    main->Game.HanClock = han;
-    main->timerGameTimer();
-    QTEST(main->Game.ChoClock, "choAfter");
-    QTEST(main->Game.HanClock, "hanAfter");
+    window->Game.Mode = mode;
+    window->Game.CurPly = curPly;
+    window->Game.LastPly = lastPly;
+    window->Game.ChoClock = cho;
+    window->Game.HanClock = han;
+    window->timerGameTimer();
+    QTEST(window->Game.ChoClock, "choAfter");
+    QTEST(window->Game.HanClock, "hanAfter");
 }
 
 void TestGameClock::enterInTheCommandLineSendsOnce()
 {
-    main->SetUpCommandPanel();  // a second binding must not send twice
-    const QString ping = QStringLiteral("ping %1").arg(main->Engine.PingNo++);
-    main->ui->eCommand->setText(ping);
-    QTest::keyClick(main->ui->eCommand, Qt::Key_Return);
-    QCOMPARE(SentCommands(*main), QStringList{ping});
-    QCOMPARE(main->ui->eCommand->text(), ping);
-    QVERIFY(WaitFor([&] { return Received(*main, "pong " + ping.mid(5)); }));
-    QTest::keyClick(main->ui->eCommand, Qt::Key_A);
-    QCOMPARE(SentCommands(*main).size(), 1);
-    QCOMPARE(main->ui->eCommand->text(), ping + "a");
+    window->SetUpCommandPanel();  // a second binding must not send twice
+    const QString ping = QStringLiteral("ping %1").arg(window->Engine.PingNo++);
+    window->ui->eCommand->setText(ping);
+    QTest::keyClick(window->ui->eCommand, Qt::Key_Return);
+    QCOMPARE(SentCommands(*window), QStringList{ping});
+    QCOMPARE(window->ui->eCommand->text(), ping);
+    QVERIFY(WaitFor([&] { return Received(*window, "pong " + ping.mid(5)); }));
+    QTest::keyClick(window->ui->eCommand, Qt::Key_A);
+    QCOMPARE(SentCommands(*window).size(), 1);
+    QCOMPARE(window->ui->eCommand->text(), ping + "a");
 }
 
 void TestGameClock::sendNeedsTheEngine()
 {
-    main->Engine.Connected = false;
-    main->bnCommandSendClick();
-    main->bnAutoClick();
-    main->Engine.Connected = true;
-    QVERIFY(SentCommands(*main).isEmpty());
-    QVERIFY(!main->timerDepth->isActive());
+    window->Engine.Connected = false;
+    window->bnCommandSendClick();
+    window->bnAutoClick();
+    window->Engine.Connected = true;
+    QVERIFY(SentCommands(*window).isEmpty());
+    QVERIFY(!window->timerDepth->isActive());
 }
 
 void TestGameClock::koreanSwitch()
 {
-    const QString programFolder = main->AppDir;
-    main->AppDir = QDir::tempPath() + "/no such folder/";
-    main->bnKoreanClick();
-    QVERIFY(main->KoreanTranslator == nullptr);
-    QCOMPARE(main->ui->miBeginGame->text(), QString("&Begin"));
+    const QString programFolder = window->AppDir;
+    window->AppDir = QDir::tempPath() + "/no such folder/";
+    window->bnKoreanClick();
+    QVERIFY(window->KoreanTranslator == nullptr);
+    QCOMPARE(window->ui->miBeginGame->text(), QString("&Begin"));
 
-    main->AppDir = TABOK_KOREAN_SAMPLE_DIR;
-    main->Game.Mode = gmPlaying;
-    main->Game.CurPly = main->Game.LastPly = 3;
-    main->Game.Variant = "janggitraditional";
-    main->ui->laGameIndex->setText("3/3");
-    main->setWindowTitle("Tabok Janggi for \"Engine X\"");
-    main->bnKoreanClick();
-    main->AppDir = programFolder;
-    QVERIFY(main->KoreanTranslator != nullptr);
-    QCOMPARE(main->ui->miBeginGame->text(), QString::fromUtf8("시작(&B)"));
-    QCOMPARE(main->windowTitle(), QString("Tabok Janggi for \"Engine X\""));
-    QCOMPARE(main->ui->laGameIndex->text(), QString("3/3"));
-    QCOMPARE(main->ui->pnVariant->text(), RuleText(1));
-    QCoreApplication::removeTranslator(main->KoreanTranslator);
-    main->ui->retranslateUi(main);
+    window->AppDir = TABOK_KOREAN_SAMPLE_DIR;
+    window->Game.Mode = gmPlaying;
+    window->Game.CurPly = window->Game.LastPly = 3;
+    window->Game.Variant = "janggitraditional";
+    window->ui->laGameIndex->setText("3/3");
+    window->setWindowTitle("Tabok Janggi for \"Engine X\"");
+    window->bnKoreanClick();
+    window->AppDir = programFolder;
+    QVERIFY(window->KoreanTranslator != nullptr);
+    QCOMPARE(window->ui->miBeginGame->text(), QString::fromUtf8("시작(&B)"));
+    QCOMPARE(window->windowTitle(), QString("Tabok Janggi for \"Engine X\""));
+    QCOMPARE(window->ui->laGameIndex->text(), QString("3/3"));
+    QCOMPARE(window->ui->pnVariant->text(), RuleText(1));
+    QCoreApplication::removeTranslator(window->KoreanTranslator);
+    window->ui->retranslateUi(window);
 }
 
 void TestGameClock::autoRunNeedsEngineAndChooser()
 {
     fmSelectSetup = nullptr;
-    main->bnAutoClick();
-    QVERIFY(!main->timerDepth->isActive());
+    window->bnAutoClick();
+    QVERIFY(!window->timerDepth->isActive());
     fmSelectSetup = chooser.get();
-    main->bnAutoClick();
-    QVERIFY(main->timerDepth->isActive());
-    QCOMPARE(main->AutoDepth, 6);
-    QCOMPARE(main->AutoSetupIndex, 0);
-    QVERIFY(SentCommands(*main).isEmpty());
+    window->bnAutoClick();
+    QVERIFY(window->timerDepth->isActive());
+    QCOMPARE(window->AutoDepth, 6);
+    QCOMPARE(window->AutoSetupIndex, 0);
+    QVERIFY(SentCommands(*window).isEmpty());
 }
 
 void TestGameClock::StartAutoGame()
 {
-    main->Game.Mode = gmSetup;  // what the reset of the game brings
-    main->timerDepthTimer();
+    window->Game.Mode = gmSetup;  // what the reset of the game brings
+    window->timerDepthTimer();
 }
 
 void TestGameClock::autoRunVisitsEveryPositionAtEveryDepth()
 {
-    main->bnAutoClick();
+    window->bnAutoClick();
     QList<QPair<int, QString>> games;
-    for (int game = 0; game < 300 && main->timerDepth->isActive(); ++game) {
+    for (int game = 0; game < 300 && window->timerDepth->isActive(); ++game) {
         StartAutoGame();
-        if (!main->timerAuto->isActive())
+        if (!window->timerAuto->isActive())
             break;
-        games << qMakePair(int(main->Engine.SearchDepth), main->Game.StartFEN);
-        QCOMPARE(main->Game.Boards[main->Game.CurPly], [&] {
+        games << qMakePair(int(window->Engine.SearchDepth), window->Game.StartFEN);
+        QCOMPARE(window->Game.Boards[window->Game.CurPly], [&] {
             TFEN fen;
-            ParseFEN(main->Game.StartFEN, fen);
+            ParseFEN(window->Game.StartFEN, fen);
             return fen.Board;
         }());
-        QCOMPARE(main->Game.ChoClock, 15 * 6000);
-        main->timerAuto->stop();
+        QCOMPARE(window->Game.ChoClock, 15 * 6000);
+        window->timerAuto->stop();
     }
-    QVERIFY(!main->timerDepth->isActive());
+    QVERIFY(!window->timerDepth->isActive());
     QCOMPARE(games.size(), 208);
     const QStringList fens = TfmSelectSetup::MakeStartFENs();
     QCOMPARE(games.at(0), qMakePair(6, fens.at(0)));
@@ -206,23 +206,23 @@ void TestGameClock::autoRunVisitsEveryPositionAtEveryDepth()
 
 void TestGameClock::autoGameSendsAfterEachEngineReply()
 {
-    main->bnAutoClick();
+    window->bnAutoClick();
     StartAutoGame();
-    QVERIFY(main->timerAuto->isActive());
-    QCOMPARE(main->Game.Mode, int32_t(gmPlaying));
-    QVERIFY(main->ui->bnCommandSend->isEnabled());
-    TSentRecorder sent(*main);
-    main->timerAutoTimer();
+    QVERIFY(window->timerAuto->isActive());
+    QCOMPARE(window->Game.Mode, int32_t(gmPlaying));
+    QVERIFY(window->ui->bnCommandSend->isEnabled());
+    TSentRecorder sent(*window);
+    window->timerAutoTimer();
     QCOMPARE(sent.Commands, QStringList{"go"});
-    QVERIFY(!main->ui->bnCommandSend->isEnabled());
-    main->timerAutoTimer();
+    QVERIFY(!window->ui->bnCommandSend->isEnabled());
+    window->timerAutoTimer();
     QCOMPARE(sent.Commands.size(), 1);  // no reply yet: nothing more
-    QVERIFY2(WaitFor([&] { return Received(*main, "move "); }), "the engine did not answer go");
-    main->Game.LastPly += 1;  // the reply recorded
-    main->timerAutoTimer();
+    QVERIFY2(WaitFor([&] { return Received(*window, "move "); }), "the engine did not answer go");
+    window->Game.LastPly += 1;  // the reply recorded
+    window->timerAutoTimer();
     QCOMPARE(sent.Commands, (QStringList{"go", "go"}));
-    QCOMPARE(main->AutoSendsLeft, 28);
-    QVERIFY(main->timerAuto->isActive());
+    QCOMPARE(window->AutoSendsLeft, 28);
+    QVERIFY(window->timerAuto->isActive());
 }
 
 void TestGameClock::autoGameEnds_data()
@@ -237,27 +237,27 @@ void TestGameClock::autoGameEnds()
 {
     QFETCH(int, mode);
     QFETCH(int, sendsLeft);
-    main->bnAutoClick();
+    window->bnAutoClick();
     StartAutoGame();
-    main->Game.Mode = mode;
-    main->AutoSendsLeft = sendsLeft;
-    main->timerAutoTimer();
-    QVERIFY(!main->timerAuto->isActive());
-    QCOMPARE(main->AutoSendsLeft, 0);
-    QVERIFY(SentCommands(*main).filter("go").isEmpty());
-    QVERIFY(main->timerDepth->isActive());  // the next game follows
+    window->Game.Mode = mode;
+    window->AutoSendsLeft = sendsLeft;
+    window->timerAutoTimer();
+    QVERIFY(!window->timerAuto->isActive());
+    QCOMPARE(window->AutoSendsLeft, 0);
+    QVERIFY(SentCommands(*window).filter("go").isEmpty());
+    QVERIFY(window->timerDepth->isActive());  // the next game follows
 }
 
 void TestGameClock::autoClickDuringARunStopsIt()
 {
-    main->bnAutoClick();
+    window->bnAutoClick();
     StartAutoGame();
-    const QString startFEN = main->Game.StartFEN;
-    main->bnAutoClick();
-    QVERIFY(!main->timerDepth->isActive());
-    QVERIFY(!main->timerAuto->isActive());
-    QCOMPARE(main->Game.Mode, int32_t(gmPlaying));
-    QCOMPARE(main->Game.StartFEN, startFEN);
+    const QString startFEN = window->Game.StartFEN;
+    window->bnAutoClick();
+    QVERIFY(!window->timerDepth->isActive());
+    QVERIFY(!window->timerAuto->isActive());
+    QCOMPARE(window->Game.Mode, int32_t(gmPlaying));
+    QCOMPARE(window->Game.StartFEN, startFEN);
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestGameClock)

@@ -88,25 +88,25 @@ private slots:
 
 private:
     void PlayingAt(int32_t curPly, int32_t lastPly, bool humanIsCho);
-    TfmMain *main = nullptr;
+    TfmMain *window = nullptr;
 };
 
 void TestGameCommands::initTestCase()
 {
-    main = new TfmMain;
-    QVERIFY2(main->Engine.Connected, "the real engine does not start");
-    QVERIFY(SyncWithEngine(*main));
+    window = new TfmMain;
+    QVERIFY2(window->Engine.Connected, "the real engine does not start");
+    QVERIFY(SyncWithEngine(*window));
 }
 
 void TestGameCommands::cleanupTestCase()
 {
-    delete main;
-    main = nullptr;
+    delete window;
+    window = nullptr;
 }
 
 void TestGameCommands::init()
 {
-    TGame &game = main->Game;
+    TGame &game = window->Game;
     game.Mode = gmSetup;
     game.Variant = "janggicasual";
     game.StartFEN = kStartFEN;
@@ -117,22 +117,22 @@ void TestGameCommands::init()
     game.BoardUpright = true;
     game.PvMove.clear();
     game.Boards[0] = BoardOf(kStartFEN);
-    main->Engine.Connected = true;
-    main->Engine.Thinking = false;
-    main->Engine.ForceMode = false;
-    main->Engine.PassPending = false;
-    main->Settings = TSettings();
-    QVERIFY(StartEngineGame(*main, "janggicasual"));
+    window->Engine.Connected = true;
+    window->Engine.Thinking = false;
+    window->Engine.ForceMode = false;
+    window->Engine.PassPending = false;
+    window->Settings = TSettings();
+    QVERIFY(StartEngineGame(*window, "janggicasual"));
 }
 
 void TestGameCommands::PlayingAt(int32_t curPly, int32_t lastPly, bool humanIsCho)
 {
-    main->Game.Mode = gmPlaying;
-    main->Game.CurPly = curPly;
-    main->Game.LastPly = lastPly;
-    main->Game.HumanIsCho = humanIsCho;
+    window->Game.Mode = gmPlaying;
+    window->Game.CurPly = curPly;
+    window->Game.LastPly = lastPly;
+    window->Game.HumanIsCho = humanIsCho;
     for (int32_t ply = 0; ply <= lastPly; ++ply)
-        main->Game.Boards[ply] = BoardOf(kStartFEN);
+        window->Game.Boards[ply] = BoardOf(kStartFEN);
 }
 
 void TestGameCommands::beginSendsGoOnlyWhenTheEngineIsToMove_data()
@@ -151,33 +151,33 @@ void TestGameCommands::beginSendsGoOnlyWhenTheEngineIsToMove()
     QFETCH(bool, humanIsCho);
     QFETCH(int, lastPly);
     QFETCH(bool, go);
-    main->Game.HumanIsCho = humanIsCho;
-    main->Game.FirstPly = main->Game.CurPly = main->Game.LastPly = lastPly;
-    main->Engine.ForceMode = true;
+    window->Game.HumanIsCho = humanIsCho;
+    window->Game.FirstPly = window->Game.CurPly = window->Game.LastPly = lastPly;
+    window->Engine.ForceMode = true;
     if (lastPly == 1)
-        main->SendCommand(main->Engine, "usermove @@@@");
-    main->ui->mLog->clear();
-    main->miBeginGameClick();
-    QCOMPARE(main->Game.Mode, int32_t(gmPlaying));
-    QCOMPARE(SentCommands(*main), go ? QStringList{"go"} : QStringList{});
-    QCOMPARE(main->Engine.Thinking, go);
-    QCOMPARE(main->Engine.ForceMode, !go);
+        window->SendCommand(window->Engine, "usermove @@@@");
+    window->ui->mLog->clear();
+    window->miBeginGameClick();
+    QCOMPARE(window->Game.Mode, int32_t(gmPlaying));
+    QCOMPARE(SentCommands(*window), go ? QStringList{"go"} : QStringList{});
+    QCOMPARE(window->Engine.Thinking, go);
+    QCOMPARE(window->Engine.ForceMode, !go);
     if (go)
-        QVERIFY2(WaitFor([&] { return Received(*main, "move "); }), "the engine did not reply to go");
+        QVERIFY2(WaitFor([&] { return Received(*window, "move "); }), "the engine did not reply to go");
 }
 
 void TestGameCommands::beginNeedsSetupModeAndEngine()
 {
-    main->Game.HumanIsCho = false;
-    main->Game.Mode = gmGameOver;
-    main->miBeginGameClick();
-    QCOMPARE(main->Game.Mode, int32_t(gmGameOver));
-    main->Game.Mode = gmSetup;
-    main->Engine.Connected = false;
-    main->miBeginGameClick();
-    main->Engine.Connected = true;
-    QCOMPARE(main->Game.Mode, int32_t(gmSetup));
-    QVERIFY(SentCommands(*main).isEmpty());
+    window->Game.HumanIsCho = false;
+    window->Game.Mode = gmGameOver;
+    window->miBeginGameClick();
+    QCOMPARE(window->Game.Mode, int32_t(gmGameOver));
+    window->Game.Mode = gmSetup;
+    window->Engine.Connected = false;
+    window->miBeginGameClick();
+    window->Engine.Connected = true;
+    QCOMPARE(window->Game.Mode, int32_t(gmSetup));
+    QVERIFY(SentCommands(*window).isEmpty());
 }
 
 void TestGameCommands::analysisSendsAnalyzeAndTheEngineThinks_data()
@@ -192,19 +192,19 @@ void TestGameCommands::analysisSendsAnalyzeAndTheEngineThinks()
 {
     QFETCH(int, lastPly);
     QFETCH(bool, humanIsCho);
-    main->Game.FirstPly = main->Game.CurPly = main->Game.LastPly = lastPly;
-    main->Game.HumanIsCho = !humanIsCho;
+    window->Game.FirstPly = window->Game.CurPly = window->Game.LastPly = lastPly;
+    window->Game.HumanIsCho = !humanIsCho;
     if (lastPly == 1)
-        main->SendCommand(main->Engine, "usermove @@@@");
-    main->ui->mLog->clear();
-    main->miAnalyzeClick();
-    QCOMPARE(main->Game.Mode, int32_t(gmAnalysis));
-    QCOMPARE(main->Game.HumanIsCho, humanIsCho);
-    QCOMPARE(SentCommands(*main), QStringList{"analyze"});
-    QVERIFY(main->Engine.Thinking);
+        window->SendCommand(window->Engine, "usermove @@@@");
+    window->ui->mLog->clear();
+    window->miAnalyzeClick();
+    QCOMPARE(window->Game.Mode, int32_t(gmAnalysis));
+    QCOMPARE(window->Game.HumanIsCho, humanIsCho);
+    QCOMPARE(SentCommands(*window), QStringList{"analyze"});
+    QVERIFY(window->Engine.Thinking);
     const QRegularExpression thinking("^< \\d+ [-0-9]+ \\d+ \\d+ \\d+ \\d+ \\d+\\s+\\S+");
-    QVERIFY2(WaitFor([&] { return !ProtocolLines(*main).filter(thinking).isEmpty(); }), "no thinking lines");
-    main->SendCommand(main->Engine, "exit");
+    QVERIFY2(WaitFor([&] { return !ProtocolLines(*window).filter(thinking).isEmpty(); }), "no thinking lines");
+    window->SendCommand(window->Engine, "exit");
 }
 
 void TestGameCommands::backHereSendsOneUndoPerPly_data()
@@ -232,49 +232,49 @@ void TestGameCommands::backHereSendsOneUndoPerPly()
     QFETCH(bool, thinking);
     QFETCH(int, undos);
     PlayingAt(curPly, 6, humanIsCho);
-    main->Game.Mode = mode;
-    main->Engine.Thinking = thinking;
-    main->miBackHereClick();
-    const QStringList sent = SentCommands(*main);
+    window->Game.Mode = mode;
+    window->Engine.Thinking = thinking;
+    window->miBackHereClick();
+    const QStringList sent = SentCommands(*window);
     QCOMPARE(CountOf(sent, "undo"), undos);
     QCOMPARE(sent.size(), undos);
-    QCOMPARE(main->Game.LastPly, undos > 0 ? curPly : 6);
+    QCOMPARE(window->Game.LastPly, undos > 0 ? curPly : 6);
     if (undos > 0)
-        QCOMPARE(main->ui->laGameIndex->text(), QStringLiteral("%1/%1").arg(curPly));
+        QCOMPARE(window->ui->laGameIndex->text(), QStringLiteral("%1/%1").arg(curPly));
     if (mode == gmAnalysis)
-        QCOMPARE(main->Game.HumanIsCho, false);  // Han is to move at ply 3
+        QCOMPARE(window->Game.HumanIsCho, false);  // Han is to move at ply 3
 }
 
 void TestGameCommands::backHereTakesTheEngineBack()
 {
     // Six plies, then back to ply 2: a3a4 is legal there, not at ply 6.
     for (const char *move : {"c3d3", "c6d6", "g3f3", "g6f6", "a3a4", "a6a5"})
-        main->SendCommand(main->Engine, QStringLiteral("usermove ") + move);
+        window->SendCommand(window->Engine, QStringLiteral("usermove ") + move);
     PlayingAt(2, 6, true);
-    main->miBackHereClick();
-    QCOMPARE(CountOf(SentCommands(*main), "undo"), 4);
-    main->SendCommand(main->Engine, "usermove a3a4");
-    QVERIFY(SyncWithEngine(*main));
-    QVERIFY2(!Received(*main, "Illegal move"), qPrintable(ProtocolLines(*main).join('\n')));
+    window->miBackHereClick();
+    QCOMPARE(CountOf(SentCommands(*window), "undo"), 4);
+    window->SendCommand(window->Engine, "usermove a3a4");
+    QVERIFY(SyncWithEngine(*window));
+    QVERIFY2(!Received(*window, "Illegal move"), qPrintable(ProtocolLines(*window).join('\n')));
 }
 
 void TestGameCommands::passIsFollowedByPingAndNeverByGo()
 {
     PlayingAt(0, 0, true);
-    main->Game.ChoClock = 51200;
-    main->Game.HanClock = 48800;
-    main->Engine.ForceMode = true;
-    const int32_t ping = main->Engine.PingNo;
-    main->miCmdPassClick();
-    QVERIFY(main->Engine.PassPending);
-    QCOMPARE(SentCommands(*main), (QStringList{"time 48800", "otim 51200", "usermove @@@@",
+    window->Game.ChoClock = 51200;
+    window->Game.HanClock = 48800;
+    window->Engine.ForceMode = true;
+    const int32_t ping = window->Engine.PingNo;
+    window->miCmdPassClick();
+    QVERIFY(window->Engine.PassPending);
+    QCOMPARE(SentCommands(*window), (QStringList{"time 48800", "otim 51200", "usermove @@@@",
                                                QStringLiteral("ping %1").arg(ping)}));
-    QCOMPARE(main->Engine.PingNo, ping + 1);
-    QVERIFY(WaitFor([&] { return Received(*main, QStringLiteral("pong %1").arg(ping)); }));
-    QVERIFY(!Received(*main, "Illegal move"));
-    main->ui->mLog->clear();
-    main->miCmdPassClick();
-    QVERIFY2(SentCommands(*main).isEmpty(), "a second pass while the first is pending");
+    QCOMPARE(window->Engine.PingNo, ping + 1);
+    QVERIFY(WaitFor([&] { return Received(*window, QStringLiteral("pong %1").arg(ping)); }));
+    QVERIFY(!Received(*window, "Illegal move"));
+    window->ui->mLog->clear();
+    window->miCmdPassClick();
+    QVERIFY2(SentCommands(*window).isEmpty(), "a second pass while the first is pending");
 }
 
 void TestGameCommands::passConditions_data()
@@ -303,18 +303,18 @@ void TestGameCommands::passConditions()
     QFETCH(bool, humanIsCho);
     QFETCH(QString, clocks);
     PlayingAt(curPly, 1, humanIsCho);
-    main->Game.Mode = mode;
-    main->Game.ChoClock = 100;
-    main->Game.HanClock = 200;
-    main->Engine.Thinking = thinking;
-    main->Engine.PassPending = pending;
-    main->miCmdPassClick();
-    const QStringList sent = SentCommands(*main);
+    window->Game.Mode = mode;
+    window->Game.ChoClock = 100;
+    window->Game.HanClock = 200;
+    window->Engine.Thinking = thinking;
+    window->Engine.PassPending = pending;
+    window->miCmdPassClick();
+    const QStringList sent = SentCommands(*window);
     QCOMPARE(sent.mid(0, 2).join(' '), clocks);
     QCOMPARE(sent.contains("usermove @@@@"), !clocks.isEmpty());
-    QCOMPARE(main->Engine.PassPending, pending || !clocks.isEmpty());
+    QCOMPARE(window->Engine.PassPending, pending || !clocks.isEmpty());
     QVERIFY(!sent.contains("go"));
-    main->Engine.PassPending = false;
+    window->Engine.PassPending = false;
 }
 
 void TestGameCommands::lowMaterialPassAsks_data()
@@ -339,39 +339,39 @@ void TestGameCommands::lowMaterialPassAsks()
     QFETCH(int, answer);
     QFETCH(bool, sent);
     const bool countsMaterial = variant == "janggi" || variant == "janggimodern";
-    if (countsMaterial && main->HanMaterial(BoardOf(kStartFEN)) == 0)
+    if (countsMaterial && window->HanMaterial(BoardOf(kStartFEN)) == 0)
         QSKIP("the material count of the players' panels is not built yet");
-    QVERIFY(StartEngineGame(*main, variant));
+    QVERIFY(StartEngineGame(*window, variant));
     PlayingAt(humanIsCho ? 0 : 1, humanIsCho ? 0 : 1, humanIsCho);
-    main->Game.Variant = variant;
+    window->Game.Variant = variant;
     TQuestionAnswer question{QMessageBox::StandardButton(answer)};
-    main->miCmdPassClick();
+    window->miCmdPassClick();
     QCOMPARE(question.asked, asked);
     if (asked) {
         QCOMPARE(question.caption, QString("Tabok Janggi"));
         QCOMPARE(question.text, QString("Your score is less than opponent's score. pass anyway?"));
         QCOMPARE(question.defaultButton, QMessageBox::No);
     }
-    QCOMPARE(SentCommands(*main).contains("usermove @@@@"), sent);
-    QCOMPARE(main->Engine.PassPending, sent);
+    QCOMPARE(SentCommands(*window).contains("usermove @@@@"), sent);
+    QCOMPARE(window->Engine.PassPending, sent);
     if (QApplication::activeModalWidget())
         QApplication::activeModalWidget()->close();
-    main->Engine.PassPending = false;
+    window->Engine.PassPending = false;
 }
 
 void TestGameCommands::moveNowOnlyWhileTheEngineThinks()
 {
     PlayingAt(1, 1, true);
-    main->miCmdMoveNowClick();
-    QVERIFY(SentCommands(*main).isEmpty());
-    main->Engine.Thinking = true;
-    main->Game.Mode = gmAnalysis;
-    main->miCmdMoveNowClick();
-    QVERIFY(SentCommands(*main).isEmpty());
-    main->Game.Mode = gmPlaying;
-    main->miCmdMoveNowClick();
-    QCOMPARE(SentCommands(*main), QStringList{"?"});
-    QCOMPARE(main->Game.Mode, int32_t(gmPlaying));
+    window->miCmdMoveNowClick();
+    QVERIFY(SentCommands(*window).isEmpty());
+    window->Engine.Thinking = true;
+    window->Game.Mode = gmAnalysis;
+    window->miCmdMoveNowClick();
+    QVERIFY(SentCommands(*window).isEmpty());
+    window->Game.Mode = gmPlaying;
+    window->miCmdMoveNowClick();
+    QCOMPARE(SentCommands(*window), QStringList{"?"});
+    QCOMPARE(window->Game.Mode, int32_t(gmPlaying));
 }
 
 void TestGameCommands::switchPlayersGivesTheTurnToTheEngine_data()
@@ -394,12 +394,12 @@ void TestGameCommands::switchPlayersGivesTheTurnToTheEngine()
     QFETCH(bool, switched);
     const bool earlier = QByteArray(QTest::currentDataTag()) == "earlier ply on show";
     PlayingAt(curPly, earlier ? curPly + 2 : curPly, humanIsCho);
-    main->Settings.AutoRotate = autoRotate;
-    main->miSwitchPlayersClick();
-    QCOMPARE(main->Game.HumanIsCho, switched ? !humanIsCho : humanIsCho);
-    QCOMPARE(main->Game.BoardUpright, !(switched && autoRotate));
-    QCOMPARE(SentCommands(*main), switched ? QStringList{"go"} : QStringList{});
-    QCOMPARE(main->Engine.Thinking, switched);
+    window->Settings.AutoRotate = autoRotate;
+    window->miSwitchPlayersClick();
+    QCOMPARE(window->Game.HumanIsCho, switched ? !humanIsCho : humanIsCho);
+    QCOMPARE(window->Game.BoardUpright, !(switched && autoRotate));
+    QCOMPARE(SentCommands(*window), switched ? QStringList{"go"} : QStringList{});
+    QCOMPARE(window->Engine.Thinking, switched);
 }
 
 void TestGameCommands::resetGameAsksAndRestarts_data()
@@ -415,44 +415,44 @@ void TestGameCommands::resetGameAsksAndRestarts()
     QFETCH(int, answer);
     QFETCH(bool, reset);
     PlayingAt(4, 4, false);
-    main->Game.BoardUpright = false;
-    main->Game.TimerMinutes = 10;
-    main->Game.ChoClock = 1234;
-    main->Game.StartFEN = kPuzzleFEN;
+    window->Game.BoardUpright = false;
+    window->Game.TimerMinutes = 10;
+    window->Game.ChoClock = 1234;
+    window->Game.StartFEN = kPuzzleFEN;
     TQuestionAnswer question{QMessageBox::StandardButton(answer)};
-    main->miResetGameClick();
+    window->miResetGameClick();
     QVERIFY(question.asked);
     QCOMPARE(question.caption, QString("Tabok Janggi"));
     QCOMPARE(question.text, QString("Do you really want to reset this game?"));
     QCOMPARE(question.defaultButton, QMessageBox::No);
-    QCOMPARE(main->Game.ChoClock, reset ? 60000 : 1234);
-    QCOMPARE(main->Game.BoardUpright, false);
-    QCOMPARE(main->Engine.ForceMode, false);
+    QCOMPARE(window->Game.ChoClock, reset ? 60000 : 1234);
+    QCOMPARE(window->Game.BoardUpright, false);
+    QCOMPARE(window->Engine.ForceMode, false);
     if (!reset) {
-        QCOMPARE(main->Game.Mode, int32_t(gmPlaying));
-        QVERIFY(SentCommands(*main).isEmpty());
+        QCOMPARE(window->Game.Mode, int32_t(gmPlaying));
+        QVERIFY(SentCommands(*window).isEmpty());
         return;
     }
-    QCOMPARE(main->Game.HanClock, 60000);
-    QCOMPARE(main->Game.Boards[main->Game.CurPly], BoardOf(kPuzzleFEN));
-    QCOMPARE(main->ui->laGameIndex->text(),
-             QStringLiteral("%1/%2").arg(main->Game.CurPly).arg(main->Game.LastPly));
+    QCOMPARE(window->Game.HanClock, 60000);
+    QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(kPuzzleFEN));
+    QCOMPARE(window->ui->laGameIndex->text(),
+             QStringLiteral("%1/%2").arg(window->Game.CurPly).arg(window->Game.LastPly));
 }
 
 void TestGameCommands::resetOfHanFirstGameKeepsForceMode()
 {
     PlayingAt(5, 5, false);
-    main->Game.FirstPly = 1;
-    main->Game.StartFEN = kHanFirstFEN;
+    window->Game.FirstPly = 1;
+    window->Game.StartFEN = kHanFirstFEN;
     TQuestionAnswer question(QMessageBox::Yes);
-    main->miResetGameClick();
+    window->miResetGameClick();
     QVERIFY(question.asked);
-    QVERIFY(main->Engine.ForceMode);
-    QCOMPARE(main->Game.FirstPly, 1);
-    QCOMPARE(main->Game.CurPly, 1);
-    QCOMPARE(main->Game.LastPly, 1);
-    QCOMPARE(main->ui->laGameIndex->text(), QString("1/1"));
-    QCOMPARE(main->Game.Boards[1], BoardOf(kHanFirstFEN));
+    QVERIFY(window->Engine.ForceMode);
+    QCOMPARE(window->Game.FirstPly, 1);
+    QCOMPARE(window->Game.CurPly, 1);
+    QCOMPARE(window->Game.LastPly, 1);
+    QCOMPARE(window->ui->laGameIndex->text(), QString("1/1"));
+    QCOMPARE(window->Game.Boards[1], BoardOf(kHanFirstFEN));
 }
 
 void TestGameCommands::newGameFromChooser()
@@ -467,23 +467,23 @@ void TestGameCommands::newGameFromChooser()
     chooser.Chosen.MemoryIndex = 1;
     chooser.Chosen.Cores = 1;
     chooser.Chosen.SearchDepth = 7;
-    main->Settings.SearchDepth = 13;
-    main->Game.Mode = gmGameOver;
-    main->miSetupClick();
+    window->Settings.SearchDepth = 13;
+    window->Game.Mode = gmGameOver;
+    window->miSetupClick();
     fmSelectSetup = nullptr;
-    QCOMPARE(main->Game.HumanIsCho, false);
-    QCOMPARE(main->Game.BoardUpright, false);
-    QCOMPARE(main->Game.TimerMinutes, 5);
-    QCOMPARE(main->Game.ChoClock, 30000);
-    QCOMPARE(main->Game.HanClock, 30000);
-    QCOMPARE(main->Game.StartFEN, chooser.StartFENs.at(15));
-    QCOMPARE(main->Game.Boards[main->Game.CurPly], BoardOf(chooser.StartFENs.at(15)));
-    QCOMPARE(main->Game.Variant, QString("janggitraditional"));
-    QCOMPARE(main->ui->pnVariant->text(), RuleText(1));
-    QCOMPARE(main->Engine.MemoryMB, 128);
-    QCOMPARE(main->Engine.Cores, 1);
-    QCOMPARE(main->Engine.SearchDepth, 7);
-    QVERIFY(!SentCommands(*main).contains("exit"));
+    QCOMPARE(window->Game.HumanIsCho, false);
+    QCOMPARE(window->Game.BoardUpright, false);
+    QCOMPARE(window->Game.TimerMinutes, 5);
+    QCOMPARE(window->Game.ChoClock, 30000);
+    QCOMPARE(window->Game.HanClock, 30000);
+    QCOMPARE(window->Game.StartFEN, chooser.StartFENs.at(15));
+    QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(chooser.StartFENs.at(15)));
+    QCOMPARE(window->Game.Variant, QString("janggitraditional"));
+    QCOMPARE(window->ui->pnVariant->text(), RuleText(1));
+    QCOMPARE(window->Engine.MemoryMB, 128);
+    QCOMPARE(window->Engine.Cores, 1);
+    QCOMPARE(window->Engine.SearchDepth, 7);
+    QVERIFY(!SentCommands(*window).contains("exit"));
 }
 
 void TestGameCommands::newGameCancelledChangesNothing()
@@ -492,33 +492,33 @@ void TestGameCommands::newGameCancelledChangesNothing()
     fmSelectSetup = &chooser;
     chooser.Answer = QDialog::Rejected;
     chooser.ChosenFEN = kPuzzleFEN;
-    main->Game.Mode = gmAnalysis;
-    main->Game.ChoClock = 777;
-    main->miSetupClick();
+    window->Game.Mode = gmAnalysis;
+    window->Game.ChoClock = 777;
+    window->miSetupClick();
     fmSelectSetup = nullptr;
-    QCOMPARE(main->Game.Mode, int32_t(gmAnalysis));
-    QCOMPARE(main->Game.ChoClock, 777);
-    QCOMPARE(main->Game.Boards[0], BoardOf(kStartFEN));
-    QVERIFY(SentCommands(*main).isEmpty());
+    QCOMPARE(window->Game.Mode, int32_t(gmAnalysis));
+    QCOMPARE(window->Game.ChoClock, 777);
+    QCOMPARE(window->Game.Boards[0], BoardOf(kStartFEN));
+    QVERIFY(SentCommands(*window).isEmpty());
 }
 
 void TestGameCommands::newGameLeavesAnalysis()
 {
-    TSentRecorder sent(*main);
-    main->Game.Mode = gmSetup;
-    main->miAnalyzeClick();
-    main->ui->mLogAnal->setPlainText("12 0.35 h2e2");
-    main->ui->mLogAnal->show();
+    TSentRecorder sent(*window);
+    window->Game.Mode = gmSetup;
+    window->miAnalyzeClick();
+    window->ui->mLogAnal->setPlainText("12 0.35 h2e2");
+    window->ui->mLogAnal->show();
     TAnsweringChooser chooser;
     fmSelectSetup = &chooser;
     chooser.ChosenFEN = kPuzzleFEN;
-    main->miSetupClick();
+    window->miSetupClick();
     fmSelectSetup = nullptr;
     QCOMPARE(sent.Commands.mid(0, 2), (QStringList{"analyze", "exit"}));
-    QVERIFY(main->ui->mLogAnal->toPlainText().isEmpty());
-    QVERIFY(main->ui->mLogAnal->isHidden());
-    QCOMPARE(main->Game.HumanIsCho, true);
-    QCOMPARE(main->Game.BoardUpright, true);
+    QVERIFY(window->ui->mLogAnal->toPlainText().isEmpty());
+    QVERIFY(window->ui->mLogAnal->isHidden());
+    QCOMPARE(window->Game.HumanIsCho, true);
+    QCOMPARE(window->Game.BoardUpright, true);
 }
 
 void TestGameCommands::editSetupWithHanFirst()
@@ -530,24 +530,24 @@ void TestGameCommands::editSetupWithHanFirst()
     editor.UserPlays = 0;
     editor.UprightOnOk = false;
     editor.Chosen.MinutesIndex = 3;
-    main->Game.BoardUpright = true;
-    main->Game.CurPly = 0;
-    main->Game.Boards[0] = BoardOf(kPuzzleFEN);
-    main->miEditSetupClick();
+    window->Game.BoardUpright = true;
+    window->Game.CurPly = 0;
+    window->Game.Boards[0] = BoardOf(kPuzzleFEN);
+    window->miEditSetupClick();
     fmMakeSetup = nullptr;
     QVERIFY(editor.UprightWhenShown);
     QCOMPARE(editor.Board, BoardOf(kPuzzleFEN));
     QCOMPARE(editor.SideToMove, 1);
-    QCOMPARE(main->Game.HumanIsCho, true);
-    QCOMPARE(main->Game.BoardUpright, false);
-    QVERIFY(main->Engine.ForceMode);
-    QCOMPARE(main->Game.FirstPly, 1);
-    QCOMPARE(main->Game.CurPly, 1);
-    QCOMPARE(main->Game.LastPly, 1);
-    QCOMPARE(main->ui->laGameIndex->text(), QString("1/1"));
-    QCOMPARE(main->Game.Boards[1], BoardOf(kHanFirstFEN));
-    QCOMPARE(main->Game.StartFEN, QString(kHanFirstFEN));
-    QCOMPARE(main->Game.ChoClock, 20 * 6000);
+    QCOMPARE(window->Game.HumanIsCho, true);
+    QCOMPARE(window->Game.BoardUpright, false);
+    QVERIFY(window->Engine.ForceMode);
+    QCOMPARE(window->Game.FirstPly, 1);
+    QCOMPARE(window->Game.CurPly, 1);
+    QCOMPARE(window->Game.LastPly, 1);
+    QCOMPARE(window->ui->laGameIndex->text(), QString("1/1"));
+    QCOMPARE(window->Game.Boards[1], BoardOf(kHanFirstFEN));
+    QCOMPARE(window->Game.StartFEN, QString(kHanFirstFEN));
+    QCOMPARE(window->Game.ChoClock, 20 * 6000);
 }
 
 void TestGameCommands::editSetupShowsTheReplayedPosition()
@@ -555,26 +555,26 @@ void TestGameCommands::editSetupShowsTheReplayedPosition()
     TAnsweringEditor editor;
     fmMakeSetup = &editor;
     editor.Answer = QDialog::Rejected;
-    main->Game.Mode = gmReplay;
-    main->Pgn.CurIndex = 3;
-    main->Pgn.Boards[3] = BoardOf(kPuzzleFEN);
-    main->miEditSetupClick();
+    window->Game.Mode = gmReplay;
+    window->Pgn.CurIndex = 3;
+    window->Pgn.Boards[3] = BoardOf(kPuzzleFEN);
+    window->miEditSetupClick();
     fmMakeSetup = nullptr;
     QCOMPARE(editor.Board, BoardOf(kPuzzleFEN));
     QCOMPARE(editor.SideToMove, 0);
-    QCOMPARE(main->Game.Mode, int32_t(gmReplay));
+    QCOMPARE(window->Game.Mode, int32_t(gmReplay));
 }
 
 void TestGameCommands::dialogsNotBuiltMeanNothingHappens()
 {
     QVERIFY(!fmSelectSetup && !fmMakeSetup && !fmEvalGraph);
-    main->Game.Mode = gmAnalysis;
-    main->miSetupClick();
-    main->miEditSetupClick();
-    main->miEvalGraphClick();
-    main->miAboutClick();
-    QCOMPARE(main->Game.Mode, int32_t(gmAnalysis));
-    QVERIFY(SentCommands(*main).isEmpty());
+    window->Game.Mode = gmAnalysis;
+    window->miSetupClick();
+    window->miEditSetupClick();
+    window->miEvalGraphClick();
+    window->miAboutClick();
+    QCOMPARE(window->Game.Mode, int32_t(gmAnalysis));
+    QVERIFY(SentCommands(*window).isEmpty());
 }
 
 void TestGameCommands::setPositionFromFEN_data()
@@ -591,38 +591,38 @@ void TestGameCommands::setPositionFromFEN()
 {
     QFETCH(QString, fen);
     QFETCH(bool, taken);
-    main->Game.CurPly = main->Game.LastPly = 2;
-    main->Game.Boards[2] = BoardOf(kStartFEN);
-    main->SetPositionFromFEN(fen);
-    QCOMPARE(main->Game.Boards[2], taken ? BoardOf(fen) : BoardOf(kStartFEN));
-    QCOMPARE(main->Game.Boards[0], BoardOf(kStartFEN));
+    window->Game.CurPly = window->Game.LastPly = 2;
+    window->Game.Boards[2] = BoardOf(kStartFEN);
+    window->SetPositionFromFEN(fen);
+    QCOMPARE(window->Game.Boards[2], taken ? BoardOf(fen) : BoardOf(kStartFEN));
+    QCOMPARE(window->Game.Boards[0], BoardOf(kStartFEN));
 }
 
 void TestGameCommands::rotateTurnsTheBoard()
 {
     PlayingAt(2, 2, true);
-    main->miRotate180Click();
-    QCOMPARE(main->Game.BoardUpright, false);
-    main->miRotate180Click();
-    QCOMPARE(main->Game.BoardUpright, true);
-    QVERIFY(SentCommands(*main).isEmpty());
-    QCOMPARE(main->Game.Mode, int32_t(gmPlaying));
+    window->miRotate180Click();
+    QCOMPARE(window->Game.BoardUpright, false);
+    window->miRotate180Click();
+    QCOMPARE(window->Game.BoardUpright, true);
+    QVERIFY(SentCommands(*window).isEmpty());
+    QCOMPARE(window->Game.Mode, int32_t(gmPlaying));
 }
 
 void TestGameCommands::evalGraphIsPlacedBelowOnce()
 {
     TfmEvalGraph graph;
     fmEvalGraph = &graph;
-    main->setGeometry(100, 80, 700, 500);
-    main->miEvalGraphClick();
+    window->setGeometry(100, 80, 700, 500);
+    window->miEvalGraphClick();
     QVERIFY(graph.isVisible());
-    QCOMPARE(graph.width(), main->width());
-    QCOMPARE(graph.x(), main->x() - 5);
-    QCOMPARE(graph.y(), main->y() + main->height() + 24);
-    QCOMPARE(main->GraphLastTop, main->y());
-    QCOMPARE(main->GraphLastLeft, main->x());
+    QCOMPARE(graph.width(), window->width());
+    QCOMPARE(graph.x(), window->x() - 5);
+    QCOMPARE(graph.y(), window->y() + window->height() + 24);
+    QCOMPARE(window->GraphLastTop, window->y());
+    QCOMPARE(window->GraphLastLeft, window->x());
     graph.move(10, 10);
-    main->miEvalGraphClick();
+    window->miEvalGraphClick();
     QCOMPARE(graph.pos(), QPoint(10, 10));
     fmEvalGraph = nullptr;
 }
