@@ -153,6 +153,14 @@ public:
     void bnAutoClick();
     void timerDepthTimer();
     void timerAutoTimer();
+    void eCommandKeyPress();
+    // Binds the command line's Enter to Send; safe to call more than once.
+    void SetUpCommandPanel();
+    int32_t AutoDepth = 6;          // search depth of the next automatic game
+    int32_t AutoSetupIndex = 0;     // its start position in the chooser's list
+    int32_t AutoSendsLeft = 0;      // sends left in the automatic game under way
+    int32_t AutoSentAtPly = 0;      // the last ply when the last send went out
+    class QTranslator *KoreanTranslator = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
