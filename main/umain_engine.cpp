@@ -5,6 +5,7 @@
 #include "ui_umain.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <limits>
 
 namespace {

@@ -744,6 +744,9 @@ void TestEngineDialogue::analysisThinking()
     const bool humanIsCho = main->Game.HumanIsCho;
     UserPass(*main);
     QCOMPARE(main->Game.HumanIsCho, humanIsCho);
+    // A thinking line may still be about the position before the pass.
+    main->ProcessEngineLine("12 30 300 3000 14 10000 0 h2e2 c9d7");
+    QVERIFY(main->Engine.PassPending);
     main->ProcessEngineLine(QString("pong %1").arg(main->PassPing));
     QCOMPARE(main->Game.HumanIsCho, !humanIsCho);
     QCOMPARE(main->Game.Moves[1], QString("@@@@"));
