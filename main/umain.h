@@ -94,12 +94,25 @@ public:
     void ProcessFeatures(const QString &line);
     void HandleEngineLine(const QString &line) override;
     void HandleEngineEnded() override;
+    // Ping numbers whose answers the dialogue waits for, 0 for none: engine moves
+    // before the new game's answer belong to the game before; the pass ping's
+    // answer accepts a pending pass.
+    int32_t NewGamePing = 0;
+    int32_t PassPing = 0;
+    void HandleMoveLine(const QString &move);
+    void HandleResultLine(const QString &result, const QString &reason);
+    void HandleInfoString();
+    void HandlePong(const QString &line);
+    void AcceptPass();
+    void RefusePass();
 
     // --- Game record and game end (umain_record.cpp) ---
     void AddMoveToGame(const QString &move);
     void ApplyEngineMove(const QString &move);
     void CheckGameEnd();
     void GameOver(const QString &result, const QString &reason);
+    // The game-log header of a new game (and Cho's leading pass when Han starts).
+    void WriteGameHeader(const TEngine &engine, TGame &game);
 
     // --- Modes, controls and status (umain_controls.cpp) ---
     void UpdateControls();

@@ -189,10 +189,8 @@ void TfmMain::miCmdPassClick()
         SendUserMove(Game.HanClock, Game.ChoClock, QLatin1String(kPassMove));
     else
         SendUserMove(Game.ChoClock, Game.HanClock, QLatin1String(kPassMove));
-    // The answer to this ping tells that the engine took the pass; "go" (in
-    // force mode) and the record of the pass wait for that verdict.
-    SendCommand(Engine, QStringLiteral("ping %1").arg(Engine.PingNo));
-    ++Engine.PingNo;
+    // SendUserMove follows the pass with a ping; "go" (in force mode) and the
+    // record of the pass wait for the engine's verdict.
 }
 
 void TfmMain::miCmdMoveNowClick()
