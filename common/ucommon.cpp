@@ -55,7 +55,7 @@ bool ReadPlacement(const QString &placement, TBoard &board)
 }
 
 // Reads a square of a move text at offset; false unless letter a..i and digit.
-bool ReadSquare(const QString &move, int offset, int &row, int &column)
+bool ReadSquare(const QString &move, int offset, int32_t &row, int32_t &column)
 {
     column = FileLetterToIndex(move.at(offset));
     const QChar digit = move.at(offset + 1);
@@ -133,12 +133,17 @@ bool ParseFEN(const QString &text, TFEN &fen)
 int32_t IsEven(int32_t n) { return n % 2 == 0 ? 1 : 0; }
 int32_t IsOdd(int32_t n) { return n % 2 == 0 ? 0 : 1; }
 
+bool ReadMoveSquares(const QString &move, int32_t &fromRow, int32_t &fromColumn, int32_t &toRow, int32_t &toColumn)
+{
+    return move.size() >= 4 && ReadSquare(move, 0, fromRow, fromColumn) && ReadSquare(move, 2, toRow, toColumn);
+}
+
 bool IsMoveSane(TBoard board, int32_t side, const QString &move)
 {
     if (move == QLatin1String(kPassMove))
         return true;
-    int fromRow, fromColumn, toRow, toColumn;
-    if (move.size() < 4 || !ReadSquare(move, 0, fromRow, fromColumn) || !ReadSquare(move, 2, toRow, toColumn))
+    int32_t fromRow, fromColumn, toRow, toColumn;
+    if (!ReadMoveSquares(move, fromRow, fromColumn, toRow, toColumn))
         return false;
     const int32_t mover = board.at(fromRow, fromColumn);
     const int32_t target = board.at(toRow, toColumn);
@@ -151,9 +156,8 @@ bool IsMoveSane(TBoard board, int32_t side, const QString &move)
 
 TBoard ApplyMove(TBoard board, const QString &move)
 {
-    int fromRow, fromColumn, toRow, toColumn;
-    if (move == QLatin1String(kPassMove) || move.size() < 4 || !ReadSquare(move, 0, fromRow, fromColumn)
-        || !ReadSquare(move, 2, toRow, toColumn))
+    int32_t fromRow, fromColumn, toRow, toColumn;
+    if (move == QLatin1String(kPassMove) || !ReadMoveSquares(move, fromRow, fromColumn, toRow, toColumn))
         return board;
     board.set(toRow, toColumn, board.at(fromRow, fromColumn));
     board.set(fromRow, fromColumn, pcEmpty);

@@ -28,15 +28,6 @@ constexpr int32_t kMateScore = 100000;
 
 bool IsPass(const QString &move) { return move == QLatin1String(kPassMove); }
 
-// Board row and column of a square written as file letter and rank digit.
-bool ReadSquare(const QString &move, int offset, int32_t &row, int32_t &column)
-{
-    column = FileLetterToIndex(move.at(offset));
-    const int digit = move.at(offset + 1).digitValue();
-    row = 9 - digit;
-    return column >= 1 && digit >= 0 && digit <= 9;
-}
-
 // The score of a recorded ply in pawns, 0 without a thinking line.
 double PlyScore(const TThinkRes &thinkRes)
 {
@@ -104,7 +95,7 @@ void TfmMain::ApplyEngineMove(const QString &move)
     Engine.Thinking = false;
     int32_t fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
     const bool pass = IsPass(move);
-    if (!pass && (move.size() != 4 || !ReadSquare(move, 0, fromRow, fromColumn) || !ReadSquare(move, 2, toRow, toColumn))) {
+    if (!pass && (move.size() != 4 || !ReadMoveSquares(move, fromRow, fromColumn, toRow, toColumn))) {
         LogLine(QStringLiteral("not a move: ") + move);
         return;
     }
