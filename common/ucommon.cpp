@@ -17,8 +17,6 @@ namespace {
 const QString kFileLetters = QStringLiteral("abcdefghi");
 const QString kPieceLetters = QStringLiteral("?krcheap?KRCHEAP");
 
-QString tr(const char *text) { return QCoreApplication::translate("ucommon", text); }
-
 // Reads a decimal counter; false when it does not fit in 32 bits.
 bool ReadCounter(const QString &digits, int32_t &value)
 {
@@ -57,7 +55,7 @@ bool ReadPlacement(const QString &placement, TBoard &board)
 }
 
 // Reads a square of a move text at offset; false unless letter a..i and digit.
-bool ReadSquare(const QString &move, int offset, int &row, int &column)
+bool ReadSquare(const QString &move, int offset, int32_t &row, int32_t &column)
 {
     column = FileLetterToIndex(move.at(offset));
     const QChar digit = move.at(offset + 1);
@@ -135,12 +133,17 @@ bool ParseFEN(const QString &text, TFEN &fen)
 int32_t IsEven(int32_t n) { return n % 2 == 0 ? 1 : 0; }
 int32_t IsOdd(int32_t n) { return n % 2 == 0 ? 0 : 1; }
 
+bool ReadMoveSquares(const QString &move, int32_t &fromRow, int32_t &fromColumn, int32_t &toRow, int32_t &toColumn)
+{
+    return move.size() >= 4 && ReadSquare(move, 0, fromRow, fromColumn) && ReadSquare(move, 2, toRow, toColumn);
+}
+
 bool IsMoveSane(TBoard board, int32_t side, const QString &move)
 {
     if (move == QLatin1String(kPassMove))
         return true;
-    int fromRow, fromColumn, toRow, toColumn;
-    if (move.size() < 4 || !ReadSquare(move, 0, fromRow, fromColumn) || !ReadSquare(move, 2, toRow, toColumn))
+    int32_t fromRow, fromColumn, toRow, toColumn;
+    if (!ReadMoveSquares(move, fromRow, fromColumn, toRow, toColumn))
         return false;
     const int32_t mover = board.at(fromRow, fromColumn);
     const int32_t target = board.at(toRow, toColumn);
@@ -153,9 +156,8 @@ bool IsMoveSane(TBoard board, int32_t side, const QString &move)
 
 TBoard ApplyMove(TBoard board, const QString &move)
 {
-    int fromRow, fromColumn, toRow, toColumn;
-    if (move == QLatin1String(kPassMove) || move.size() < 4 || !ReadSquare(move, 0, fromRow, fromColumn)
-        || !ReadSquare(move, 2, toRow, toColumn))
+    int32_t fromRow, fromColumn, toRow, toColumn;
+    if (move == QLatin1String(kPassMove) || !ReadMoveSquares(move, fromRow, fromColumn, toRow, toColumn))
         return board;
     board.set(toRow, toColumn, board.at(fromRow, fromColumn));
     board.set(fromRow, fromColumn, pcEmpty);
@@ -199,11 +201,11 @@ int32_t VariantNameToIndex(const QString &name)
 QString RuleText(int32_t index)
 {
     switch (index) {
-    case 0: return tr("Rule : janggicasual = bigjang ignored");
-    case 1: return tr("Rule : janggitraditional = bigjang allowed");
-    case 2: return tr("Rule : janggimodern = bigjang ignored, piece counting");
-    case 3: return tr("Rule : janggi = bigjang allowed, piece counting");
-    default: return tr("Rule : unknown = suppose to be janggicasual");
+    case 0: return QCoreApplication::translate("ucommon", "Rule : janggicasual = bigjang ignored");
+    case 1: return QCoreApplication::translate("ucommon", "Rule : janggitraditional = bigjang allowed");
+    case 2: return QCoreApplication::translate("ucommon", "Rule : janggimodern = bigjang ignored, piece counting");
+    case 3: return QCoreApplication::translate("ucommon", "Rule : janggi = bigjang allowed, piece counting");
+    default: return QCoreApplication::translate("ucommon", "Rule : unknown = suppose to be janggicasual");
     }
 }
 
@@ -223,12 +225,12 @@ QString UnescapePgnString(const QString &text)
     return unescaped;
 }
 
-QString rschowon() { return tr("Cho won"); }
-QString rshanwon() { return tr("Han won"); }
-QString rsdraw() { return tr("Draw"); }
-QString rsunfinished() { return tr("Unfinished"); }
-QString rsmaxcores() { return tr("Max %s cores"); }
-QString rsnametooshort() { return tr("Name is too short(minimum length is 2)"); }
+QString rschowon() { return QCoreApplication::translate("ucommon", "Cho won"); }
+QString rshanwon() { return QCoreApplication::translate("ucommon", "Han won"); }
+QString rsdraw() { return QCoreApplication::translate("ucommon", "Draw"); }
+QString rsunfinished() { return QCoreApplication::translate("ucommon", "Unfinished"); }
+QString rsmaxcores() { return QCoreApplication::translate("ucommon", "Max %s cores"); }
+QString rsnametooshort() { return QCoreApplication::translate("ucommon", "Name is too short(minimum length is 2)"); }
 
 QString ResultText(const QString &result)
 {

@@ -125,6 +125,8 @@ struct TGIB {
 };
 
 bool IsMoveSane(TBoard board, int32_t side, const QString &move);
+// Reads the two squares of a move text ("h2e2"); false for a pass or bad text.
+bool ReadMoveSquares(const QString &move, int32_t &fromRow, int32_t &fromColumn, int32_t &toRow, int32_t &toColumn);
 TBoard ApplyMove(TBoard board, const QString &move);
 QString ThinkResToStr(TThinkRes thinkRes);
 int32_t MemoryIndexToMB(int32_t index);

@@ -100,12 +100,25 @@ public:
     void ProcessFeatures(const QString &line);
     void HandleEngineLine(const QString &line) override;
     void HandleEngineEnded() override;
+    // Ping numbers whose answers the dialogue waits for, 0 for none: engine moves
+    // before the new game's answer belong to the game before; the pass ping's
+    // answer accepts a pending pass.
+    int32_t NewGamePing = 0;
+    int32_t PassPing = 0;
+    void HandleMoveLine(const QString &move);
+    void HandleResultLine(const QString &result, const QString &reason);
+    void HandleInfoString();
+    void HandlePong(const QString &line);
+    void AcceptPass();
+    void RefusePass();
 
     // --- Game record and game end (umain_record.cpp) ---
     void AddMoveToGame(const QString &move);
     void ApplyEngineMove(const QString &move);
     void CheckGameEnd();
     void GameOver(const QString &result, const QString &reason);
+    // The game-log header of a new game (and Cho's leading pass when Han starts).
+    void WriteGameHeader(const TEngine &engine, TGame &game);
 
     // --- Modes, controls and status (umain_controls.cpp) ---
     void UpdateControls();
@@ -159,6 +172,14 @@ public:
     void bnAutoClick();
     void timerDepthTimer();
     void timerAutoTimer();
+    void eCommandKeyPress();
+    // Binds the command line's Enter to Send; safe to call more than once.
+    void SetUpCommandPanel();
+    int32_t AutoDepth = 6;          // search depth of the next automatic game
+    int32_t AutoSetupIndex = 0;     // its start position in the chooser's list
+    int32_t AutoSendsLeft = 0;      // sends left in the automatic game under way
+    int32_t AutoSentAtPly = 0;      // the last ply when the last send went out
+    class QTranslator *KoreanTranslator = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

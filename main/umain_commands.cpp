@@ -1,17 +1,283 @@
+// The game commands of the Game menu and its buttons, Eval Graph, About and
+// Rotate 180°.
 #include "umain.h"
 
+#include "dialogs/uevalgraph.h"
+#include "dialogs/umakesetup.h"
+#include "dialogs/uselectsetup.h"
+#include "sound/usound.h"
 #include "ui_umain.h"
 
-void TfmMain::SetPositionFromFEN(const QString &fen) {}
-void TfmMain::miSetupClick() {}
-void TfmMain::miEditSetupClick() {}
-void TfmMain::miBeginGameClick() {}
-void TfmMain::miAnalyzeClick() {}
-void TfmMain::miCmdPassClick() {}
-void TfmMain::miCmdMoveNowClick() {}
-void TfmMain::miSwitchPlayersClick() {}
-void TfmMain::miBackHereClick() {}
-void TfmMain::miResetGameClick() {}
-void TfmMain::miRotate180Click() {}
-void TfmMain::miEvalGraphClick() {}
+#include <QMessageBox>
+
+namespace {
+const QColor kLastMoveColour(128, 128, 128);
+const QColor kPvMoveColour(255, 255, 0);
+
+bool IsHumanToMove(const TGame &game, int32_t ply) { return game.HumanIsCho == (IsEven(ply) != 0); }
+
+// The engine takes the turn: it searches from here on.
+void EngineTurn(TfmMain &main)
+{
+    main.Engine.Thinking = true;
+    main.Engine.ThinkRes.Depth = 0;
+    main.Engine.ForceMode = false;
+    main.SendCommand(main.Engine, QStringLiteral("go"));
+}
+
+void LeaveAnalysis(TfmMain &main)
+{
+    if (main.Game.Mode != gmAnalysis)
+        return;
+    main.ui->mLogAnal->clear();
+    main.ui->mLogAnal->hide();
+    main.SendCommand(main.Engine, QStringLiteral("exit"));
+}
+
+void ShowGameIndex(TfmMain &main)
+{
+    main.ui->laGameIndex->setText(QStringLiteral("%1/%2").arg(main.Game.CurPly).arg(main.Game.LastPly));
+}
+
+void SetClocks(TGame &game)
+{
+    game.ChoClock = game.TimerMinutes * 6000;
+    game.HanClock = game.ChoClock;
+}
+
+// The rule, memory, cores and depth of a new game; they hold until the next.
+void ApplyGameOptions(TfmMain &main, const TGameOptions &options)
+{
+    main.Game.Variant = options.VariantName;
+    main.ui->pnVariant->setText(RuleText(options.VariantIndex));
+    main.Engine.MemoryMB = MemoryIndexToMB(options.MemoryIndex);
+    main.Engine.Cores = options.Cores;
+    main.Engine.SearchDepth = options.SearchDepth;
+}
+
+void RefreshVisibleGraph()
+{
+    if (fmEvalGraph && fmEvalGraph->isVisible())
+        fmEvalGraph->UpdateGraph();
+}
+
+bool AskYesNo(QWidget *parent, const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tabok Janggi"), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// Under the counting rules a pass while behind in material needs a Yes.
+bool PassConfirmed(TfmMain &main)
+{
+    const TGame &game = main.Game;
+    if (game.Variant != QLatin1String("janggimodern") && game.Variant != QLatin1String("janggi"))
+        return true;
+    const double cho = main.ChoMaterial(game.Boards[game.LastPly]);
+    const double han = main.HanMaterial(game.Boards[game.LastPly]);
+    const bool behind = game.HumanIsCho ? cho < han : han < cho;
+    return !behind || AskYesNo(&main, TfmMain::tr("Your score is less than opponent's score. pass anyway?"));
+}
+}  // namespace
+
+void TfmMain::SetPositionFromFEN(const QString &fen)
+{
+    TFEN parsed;
+    if (!ParseFEN(fen, parsed))
+        return;
+    Game.Boards[Game.CurPly] = parsed.Board;
+    DrawBoard(parsed.Board);
+    ui->bvBoard->update();
+    UpdateGameInfo();
+}
+
+void TfmMain::miSetupClick()
+{
+    if (!Engine.Connected || !fmSelectSetup)
+        return;
+    fmSelectSetup->SetDefaults(Settings);
+    if (fmSelectSetup->exec() == QDialog::Rejected)
+        return;
+    LeaveAnalysis(*this);
+    PlaySoundEffect(seReady);
+    ResetGameState(true);
+    const TGameOptions options = fmSelectSetup->Options;
+    Game.TimerMinutes = TimerIndexToMinutes(options.MinutesIndex);
+    SetClocks(Game);
+    Game.HumanIsCho = fmSelectSetup->UserPlays == 0;
+    Game.BoardUpright = Game.HumanIsCho;
+    ShowGameIndex(*this);
+    Game.StartFEN = fmSelectSetup->ChosenFEN;
+    SetPositionFromFEN(Game.StartFEN);
+    UpdateControls();
+    ApplyGameOptions(*this, options);
+    EngineNewGame(Engine, Game);
+    RefreshVisibleGraph();
+}
+
+void TfmMain::miEditSetupClick()
+{
+    if (!Engine.Connected || !fmMakeSetup)
+        return;
+    fmMakeSetup->SetDefaults(Settings);
+    fmMakeSetup->BoardUpright = Game.BoardUpright;
+    if (Game.Mode == gmReplay)
+        fmMakeSetup->LoadPosition(Pgn.Boards[Pgn.CurIndex], IsEven(Pgn.CurIndex));
+    else
+        fmMakeSetup->LoadPosition(Game.Boards[Game.CurPly], IsEven(Game.CurPly));
+    fmMakeSetup->BuildBaseImage();
+    if (fmMakeSetup->exec() == QDialog::Rejected)
+        return;
+    LeaveAnalysis(*this);
+    PlaySoundEffect(seReady);
+    ResetGameState(true);
+    const TGameOptions options = fmMakeSetup->Options;
+    Game.TimerMinutes = TimerIndexToMinutes(options.MinutesIndex);
+    SetClocks(Game);
+    Game.HumanIsCho = fmMakeSetup->UserPlays == 0;
+    Game.BoardUpright = fmMakeSetup->BoardUpright;
+    if (fmMakeSetup->NextTurn != 0) {
+        // Han begins: the record starts with Cho's pass and the engine waits.
+        Engine.ForceMode = true;
+        Game.FirstPly = Game.CurPly = Game.LastPly = 1;
+    }
+    ShowGameIndex(*this);
+    Game.StartFEN = fmMakeSetup->FEN;
+    SetPositionFromFEN(Game.StartFEN);
+    UpdateControls();
+    ApplyGameOptions(*this, options);
+    EngineNewGame(Engine, Game);
+    RefreshVisibleGraph();
+}
+
+void TfmMain::miBeginGameClick()
+{
+    if (!Engine.Connected || Game.Mode != gmSetup)
+        return;
+    PlaySoundEffect(seBegin);
+    Game.Mode = gmPlaying;
+    if (!IsHumanToMove(Game, Game.LastPly))
+        EngineTurn(*this);
+    UpdateGameInfo();
+    UpdateControls();
+}
+
+void TfmMain::miAnalyzeClick()
+{
+    if (!Engine.Connected || Game.Mode != gmSetup)
+        return;
+    Game.HumanIsCho = IsEven(Game.LastPly) != 0;
+    PlaySoundEffect(seBegin);
+    Game.Mode = gmAnalysis;
+    Engine.Thinking = true;
+    Engine.ThinkRes.Depth = 0;
+    Engine.ForceMode = false;
+    SendCommand(Engine, QStringLiteral("analyze"));
+    UpdateGameInfo();
+    UpdateControls();
+}
+
+void TfmMain::miCmdPassClick()
+{
+    const bool mayPass = (Game.Mode == gmPlaying && !Engine.Thinking) || Game.Mode == gmAnalysis;
+    if (Engine.PassPending || !mayPass || Game.CurPly != Game.LastPly || !PassConfirmed(*this))
+        return;
+    Engine.PassPending = true;
+    if (Game.HumanIsCho)
+        SendUserMove(Game.HanClock, Game.ChoClock, QLatin1String(kPassMove));
+    else
+        SendUserMove(Game.ChoClock, Game.HanClock, QLatin1String(kPassMove));
+    // SendUserMove follows the pass with a ping; "go" (in force mode) and the
+    // record of the pass wait for the engine's verdict.
+}
+
+void TfmMain::miCmdMoveNowClick()
+{
+    if (Game.Mode == gmPlaying && Engine.Thinking)
+        SendCommand(Engine, QStringLiteral("?"));
+}
+
+void TfmMain::miSwitchPlayersClick()
+{
+    if (Game.Mode != gmPlaying || Game.CurPly < Game.LastPly || !IsHumanToMove(Game, Game.CurPly) ||
+        Engine.PassPending)
+        return;
+    Game.HumanIsCho = !Game.HumanIsCho;
+    if (Settings.AutoRotate)
+        miRotate180Click();
+    EngineTurn(*this);
+    UpdateGameInfo();
+    UpdateControls();
+}
+
+void TfmMain::miBackHereClick()
+{
+    const bool playing = Game.Mode == gmPlaying;
+    if ((!playing && Game.Mode != gmAnalysis) || Game.CurPly >= Game.LastPly || Engine.PassPending)
+        return;
+    if (playing && (Engine.Thinking || !IsHumanToMove(Game, Game.CurPly)))
+        return;
+    PlaySoundEffect(seReady);
+    for (; Game.LastPly > Game.CurPly; --Game.LastPly)
+        SendCommand(Engine, QStringLiteral("undo"));
+    ShowGameIndex(*this);
+    if (Game.Mode == gmAnalysis)
+        Game.HumanIsCho = IsEven(Game.LastPly) != 0;
+    UpdateControls();
+}
+
+void TfmMain::miResetGameClick()
+{
+    if (!Engine.Connected || !AskYesNo(this, tr("Do you really want to reset this game?")))
+        return;
+    PlaySoundEffect(seReady);
+    const bool hanBegan = Game.FirstPly == 1;
+    ResetGameState(false);
+    SetClocks(Game);
+    if (hanBegan) {
+        // As at the first start of such a game: Cho's pass at ply 1, engine waiting.
+        Engine.ForceMode = true;
+        Game.FirstPly = Game.CurPly = Game.LastPly = 1;
+    }
+    ShowGameIndex(*this);
+    SetPositionFromFEN(Game.StartFEN);
+    UpdateControls();
+    EngineNewGame(Engine, Game);
+}
+
+void TfmMain::miRotate180Click()
+{
+    Game.BoardUpright = !Game.BoardUpright;
+    if (Game.Mode == gmReplay) {
+        ShowReplayPosition(Pgn.CurIndex);
+    } else {
+        const TBoard &board = Game.Boards[Game.CurPly];
+        DrawBoard(board);
+        if (Game.CurPly > Game.FirstPly)
+            DrawMoveArrow(board, Game.Moves[Game.CurPly], IsOdd(Game.CurPly), true, kLastMoveColour);
+        else
+            ClearArrowLayer();
+        if (Game.PvMove.size() == 4 && Game.CurPly == Game.LastPly)
+            DrawMoveArrow(board, Game.PvMove, IsEven(Game.CurPly), false, kPvMoveColour);
+    }
+    ui->bvBoard->update();
+}
+
+void TfmMain::miEvalGraphClick()
+{
+    if (!fmEvalGraph)
+        return;
+    fmEvalGraph->UpdateGraph();
+    if (fmEvalGraph->isVisible())
+        return;
+    fmEvalGraph->resize(width(), fmEvalGraph->height());
+    fmEvalGraph->show();
+    fmEvalGraph->move(x() - 5, y() + height() + 24);
+    GraphLastTop = y();
+    GraphLastLeft = x();
+}
+
+// The about box comes with the dialog windows.
 void TfmMain::miAboutClick() {}

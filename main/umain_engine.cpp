@@ -4,6 +4,32 @@
 #include "sound/usound.h"
 #include "ui_umain.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+#include <limits>
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("TfmMain", text); }
+QString rstabokjanggifors() { return tr("Tabok Janggi for \"%s\""); }
+
+// A number of a thinking line; values beyond 32 bits (node counts of a long
+// analysis) are clamped rather than failing the line.
+bool ToInt32Clamped(const QString &text, int32_t &value)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? text.mid(1) : text;
+    if (digits.isEmpty() || digits.size() > 18)
+        return false;
+    bool ok = false;
+    const qlonglong number = digits.toLongLong(&ok);
+    if (!ok || !digits.at(0).isDigit())
+        return false;
+    const qlonglong limit = std::numeric_limits<int32_t>::max();
+    value = static_cast<int32_t>(std::min(number, limit) * (negative ? -1 : 1));
+    return true;
+}
+}  // namespace
+
 void TfmMain::SendCommand(const TEngine &engine, const QString &command)
 {
     if (!engine.Connected)
@@ -13,18 +39,189 @@ void TfmMain::SendCommand(const TEngine &engine, const QString &command)
     LogLine(QStringLiteral("> ") + line);
     ProcessWriteLine(engine.Process, line);
 }
-void TfmMain::EngineNewGame(TEngine &engine, TGame &game) {}
+
+void TfmMain::EngineNewGame(TEngine &engine, TGame &game)
+{
+    if (!engine.Connected)
+        return;
+    ui->mLog->clear();
+    SendCommand(engine, QStringLiteral("memory %1").arg(engine.MemoryMB));
+    SendCommand(engine, QStringLiteral("cores %1").arg(engine.Cores));
+    SendCommand(engine, QStringLiteral("new"));
+    SendCommand(engine, QStringLiteral("variant ") + game.Variant);
+    SendCommand(engine, QStringLiteral("level 40 %1 0").arg(game.TimerMinutes));
+    SendCommand(engine, QStringLiteral("sd %1").arg(engine.SearchDepth));
+    SendCommand(engine, QStringLiteral("easy"));
+    if (engine.ForceMode)
+        SendCommand(engine, QStringLiteral("force"));
+    if (!game.StartFEN.isEmpty())
+        SendCommand(engine, QStringLiteral("setboard ") + game.StartFEN);
+    NewGamePing = engine.PingNo;
+    SendCommand(engine, QStringLiteral("ping %1").arg(engine.PingNo++));
+    WriteGameHeader(engine, game);
+}
+
 void TfmMain::SendUserMove(int32_t engineClock, int32_t userClock, const QString &move)
 {
     SendCommand(Engine, QStringLiteral("time %1").arg(engineClock));
     SendCommand(Engine, QStringLiteral("otim %1").arg(userClock));
     SendCommand(Engine, QStringLiteral("usermove ") + move);
-    if (Game.Mode == gmAnalysis)
+    const bool pass = Engine.PassPending && move == QLatin1String(kPassMove);
+    if (pass) {
+        // The engine says nothing when it takes a pass: its answer to this ping does.
+        PassPing = Engine.PingNo;
+        SendCommand(Engine, QStringLiteral("ping %1").arg(Engine.PingNo++));
+    }
+    if (Game.Mode == gmAnalysis && !pass)
         Game.HumanIsCho = !Game.HumanIsCho;
     if (!Engine.PassPending)
         PlaySoundEffect(seMove);
 }
-void TfmMain::ProcessEngineLine(const QString &line) {}
-void TfmMain::ShowThinking(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const QString &pv) {}
-void TfmMain::ProcessHighlight(const QString &diagram) {}
-void TfmMain::ProcessFeatures(const QString &line) {}
+
+void TfmMain::ProcessEngineLine(const QString &line)
+{
+    if (const QRegularExpressionMatch m = reThinking.match(line); m.hasMatch()) {
+        std::array<int32_t, 7> numbers{};
+        for (int group = 1; group <= 7; ++group)
+            if (!ToInt32Clamped(m.captured(group), numbers[group - 1]))
+                return;
+        if (Engine.PassPending && Game.Mode != gmAnalysis)
+            AcceptPass();
+        ShowThinking(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], numbers[6],
+                     m.captured(8));
+    } else if (const QRegularExpressionMatch m = reMove.match(line); m.hasMatch()) {
+        HandleMoveLine(m.captured(1).toLower());
+    } else if (const QRegularExpressionMatch m = reHighlight.match(line); m.hasMatch()) {
+        ProcessHighlight(m.captured(1));
+    } else if (const QRegularExpressionMatch m = reResult.match(line); m.hasMatch()) {
+        HandleResultLine(m.captured(1), m.captured(2));
+    } else if (line.startsWith(QLatin1String("info string "))) {
+        HandleInfoString();
+    } else if (line.startsWith(QLatin1String("Illegal move: "))) {
+        RefusePass();
+    } else if (line.startsWith(QLatin1String("feature "))) {
+        ProcessFeatures(line);
+    } else if (line.startsWith(QLatin1String("pong "))) {
+        HandlePong(line);
+    }
+}
+
+void TfmMain::HandleMoveLine(const QString &move)
+{
+    if (NewGamePing != 0) {
+        LogLine(QStringLiteral("ignoring move of the game before ") + move);
+        return;
+    }
+    if (Engine.PassPending)
+        AcceptPass();
+    ApplyEngineMove(move);
+}
+
+void TfmMain::HandleResultLine(const QString &result, const QString &reason)
+{
+    if (NewGamePing != 0) {
+        LogLine(QStringLiteral("ignoring result of the game before ") + result);
+        return;
+    }
+    GameOver(result, reason);
+}
+
+void TfmMain::HandleInfoString()
+{
+    if (Game.Mode == gmAnalysis) {
+        Game.PvMove.clear();
+        ui->mLogAnal->clear();
+        if (ui->mLogAnal->isHidden())
+            ui->mLogAnal->show();
+    }
+    if (Engine.PassPending)
+        AcceptPass();
+}
+
+void TfmMain::HandlePong(const QString &line)
+{
+    bool ok = false;
+    const int32_t number = line.mid(5).trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    if (NewGamePing != 0 && number >= NewGamePing)
+        NewGamePing = 0;
+    if (Engine.PassPending && PassPing != 0 && number >= PassPing)
+        AcceptPass();
+}
+
+void TfmMain::AcceptPass()
+{
+    Engine.PassPending = false;
+    PassPing = 0;
+    if (Game.CurPly >= kMaxPly) {
+        LogLine(QStringLiteral("game record full: pass not recorded"));
+        return;
+    }
+    PlaySoundEffect(sePass);
+    Highlights.clear();
+    Engine.Thinking = true;
+    Engine.ThinkRes.Depth = 0;
+    Game.Boards[Game.CurPly + 1] = Game.Boards[Game.CurPly];
+    AddMoveToGame(QLatin1String(kPassMove));
+    // In analysis the user moves both sides: the pass hands the move to the other one.
+    if (Game.Mode == gmAnalysis)
+        Game.HumanIsCho = !Game.HumanIsCho;
+    UpdateGameInfo();
+    UpdateControls();
+    // A pass made in force mode starts the engine only now that it has been taken.
+    if (Engine.ForceMode && Game.Mode == gmPlaying) {
+        Engine.ForceMode = false;
+        SendCommand(Engine, QStringLiteral("go"));
+    }
+}
+
+void TfmMain::RefusePass()
+{
+    if (!Engine.PassPending)
+        return;
+    PlaySoundEffect(seIllegal);
+    Engine.PassPending = false;
+    PassPing = 0;
+}
+
+void TfmMain::ShowThinking(int32_t depth, int32_t score, int32_t time, int32_t nodes, int32_t selDepth,
+                           int32_t nps, int32_t tbHits, const QString &pv)
+{
+    Engine.ThinkRes = TThinkRes{depth, score, time, nodes, selDepth, nps, tbHits, pv};
+    const float pawns = static_cast<float>(score) / 100.0f;
+    const QString display = QStringLiteral("%1 %2 %3").arg(depth).arg(FormatFixed(pawns, 2), pv);
+    if (Game.Mode == gmAnalysis) {
+        ui->mLogAnal->appendPlainText(display);
+        const QString firstMove = pv.left(4);
+        if (firstMove != Game.PvMove && Game.CurPly == Game.LastPly) {
+            const TBoard &board = Game.Boards[Game.CurPly];
+            if (Game.CurPly > Game.FirstPly)
+                DrawMoveArrow(board, Game.Moves[Game.CurPly], IsOdd(Game.CurPly), true, QColor(128, 128, 128));
+            else
+                ClearArrowLayer();
+            Game.PvMove = firstMove;
+            DrawMoveArrow(board, Game.PvMove, IsEven(Game.CurPly), false, QColor(255, 255, 0));
+            ui->bvBoard->update();
+        }
+    }
+    SetStatus(1, display);
+}
+
+void TfmMain::ProcessHighlight(const QString &) {}
+
+void TfmMain::ProcessFeatures(const QString &line)
+{
+    QRegularExpressionMatchIterator pairs = reFeature.globalMatch(line);
+    while (pairs.hasNext()) {
+        const QRegularExpressionMatch pair = pairs.next();
+        const QString name = pair.captured(1);
+        if (name != QLatin1String("option"))
+            SendCommand(Engine, QStringLiteral("accepted ") + name);
+        if (name == QLatin1String("myname")) {
+            const QString value = pair.captured(2);
+            Engine.Name = value.mid(1, value.size() - 2);
+            setWindowTitle(rstabokjanggifors().replace(QLatin1String("%s"), Engine.Name));
+        }
+    }
+}

@@ -1,12 +1,240 @@
+// The sound effects: decoded once at start-up, mixed into one PortAudio
+// output stream whose callback plays each effect from memory.
 #include "usound.h"
 
-// Placeholder until the PortAudio/mpg123 player lands: always silent.
+#include <QDir>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <portaudio.h>
+#include <unistd.h>
+
 namespace {
+
+constexpr int32_t kOutputRate = 44100;
+constexpr int32_t kOutputChannels = 2;
+constexpr unsigned long kFramesPerBuffer = 1024;
+constexpr double kLatencySeconds = 0.03;
+
+constexpr std::array<const char *, 6> SoundFiles = {
+    "begin.mp3", "gameover.mp3", "illegal.mp3", "move.mp3", "pass.mp3", "ready.mp3"};
+
+// One effect in the output format. The samples never change while the
+// stream runs; the position is shared with the callback.
+struct TVoice {
+    std::vector<float> samples;
+    std::atomic<size_t> position{0};  // in frames; at the end when silent
+    size_t Frames() const { return samples.size() / kOutputChannels; }
+};
+
+struct TSoundPlayer {
+    std::array<TVoice, SoundFiles.size()> voices;
+    std::atomic<float> volume{1.0f};
+    std::atomic<int64_t> framesPlayed{0};
+    std::atomic<float> peak{0.0f};
+    PaStream *stream = nullptr;
+};
+
+std::mutex playerMutex;
+std::unique_ptr<TSoundPlayer> player;  // set while sound output runs
 std::function<bool()> soundSwitch;
+
+// PortAudio and the libraries under it (ALSA, JACK) report missing devices
+// on stderr; sound is optional, so that noise is kept off the console.
+class TQuietStderr {
+public:
+    TQuietStderr()
+    {
+        std::fflush(stderr);
+        savedStderr = dup(STDERR_FILENO);
+        const int nullDevice = open("/dev/null", O_WRONLY);
+        if (nullDevice >= 0) {
+            dup2(nullDevice, STDERR_FILENO);
+            close(nullDevice);
+        }
+    }
+    ~TQuietStderr()
+    {
+        std::fflush(stderr);
+        if (savedStderr >= 0) {
+            dup2(savedStderr, STDERR_FILENO);
+            close(savedStderr);
+        }
+    }
+    TQuietStderr(const TQuietStderr &) = delete;
+    TQuietStderr &operator=(const TQuietStderr &) = delete;
+
+private:
+    int savedStderr = -1;
+};
+
+void RaisePeak(std::atomic<float> &peak, float level)
+{
+    float seen = peak.load(std::memory_order_relaxed);
+    while (level > seen && !peak.compare_exchange_weak(seen, level, std::memory_order_relaxed)) {
+    }
 }
 
-int32_t InitSounds(const QString &) { return -1; }
-void SetSoundVolume(int8_t) {}
-void SetSoundSwitch(std::function<bool()> isOn) { soundSwitch = std::move(isOn); }
-void PlaySoundEffect(int32_t) {}
-void FreeSounds() {}
+// Adds what is left of one voice to the output; a restart by PlaySoundEffect
+// meanwhile wins over the advance.
+size_t MixVoice(TVoice &voice, float volume, float *output, size_t frames)
+{
+    size_t position = voice.position.load(std::memory_order_acquire);
+    if (position >= voice.Frames())
+        return 0;
+    const size_t count = std::min(frames, voice.Frames() - position);
+    const float *source = voice.samples.data() + position * kOutputChannels;
+    for (size_t i = 0; i < count * kOutputChannels; ++i)
+        output[i] += source[i] * volume;
+    voice.position.compare_exchange_strong(position, position + count, std::memory_order_acq_rel);
+    return count;
+}
+
+int OutputCallback(const void *, void *outputBuffer, unsigned long frames,
+                   const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags, void *userData)
+{
+    auto &state = *static_cast<TSoundPlayer *>(userData);
+    auto *output = static_cast<float *>(outputBuffer);
+    const size_t sampleCount = size_t(frames) * kOutputChannels;
+    std::fill(output, output + sampleCount, 0.0f);
+    const float volume = state.volume.load(std::memory_order_relaxed);
+    size_t mixed = 0;
+    for (TVoice &voice : state.voices)
+        mixed += MixVoice(voice, volume, output, frames);
+    if (mixed == 0)
+        return paContinue;
+    float loudest = 0.0f;
+    for (size_t i = 0; i < sampleCount; ++i) {
+        output[i] = std::clamp(output[i], -1.0f, 1.0f);
+        loudest = std::max(loudest, std::abs(output[i]));
+    }
+    state.framesPlayed.fetch_add(int64_t(mixed), std::memory_order_relaxed);
+    RaisePeak(state.peak, loudest);
+    return paContinue;
+}
+
+// Decodes the effects into the output format; missing ones stay silent.
+bool LoadVoices(const QString &programFolder, TSoundPlayer &state)
+{
+    const QDir soundFolder(QDir(programFolder).filePath(QStringLiteral("sounds")));
+    bool anyLoaded = false;
+    for (size_t i = 0; i < SoundFiles.size(); ++i) {
+        std::optional<TPcmSound> sound = DecodeMp3File(
+            soundFolder.filePath(QString::fromLatin1(SoundFiles[i])), kOutputRate, kOutputChannels);
+        if (!sound)
+            continue;
+        state.voices[i].samples = std::move(sound->samples);
+        state.voices[i].position = state.voices[i].Frames();
+        anyLoaded = true;
+    }
+    return anyLoaded;
+}
+
+PaStream *OpenOutput(TSoundPlayer &state)
+{
+    PaStreamParameters output{};
+    output.device = Pa_GetDefaultOutputDevice();
+    if (output.device == paNoDevice)
+        return nullptr;
+    output.channelCount = kOutputChannels;
+    output.sampleFormat = paFloat32;
+    output.suggestedLatency = kLatencySeconds;
+    PaStream *stream = nullptr;
+    if (Pa_OpenStream(&stream, nullptr, &output, kOutputRate, kFramesPerBuffer, paNoFlag,
+                      OutputCallback, &state) != paNoError)
+        return nullptr;
+    if (Pa_StartStream(stream) != paNoError) {
+        Pa_CloseStream(stream);
+        return nullptr;
+    }
+    return stream;
+}
+
+bool StartOutput(TSoundPlayer &state)
+{
+    TQuietStderr quiet;
+    if (Pa_Initialize() != paNoError)
+        return false;
+    state.stream = OpenOutput(state);
+    if (state.stream)
+        return true;
+    Pa_Terminate();
+    return false;
+}
+
+void StopOutputLocked()
+{
+    if (!player)
+        return;
+    TQuietStderr quiet;
+    Pa_AbortStream(player->stream);
+    Pa_CloseStream(player->stream);
+    Pa_Terminate();
+    player.reset();
+}
+
+bool SoundSwitchedOn()
+{
+    std::function<bool()> isOn;
+    {
+        std::lock_guard<std::mutex> lock(playerMutex);
+        isOn = soundSwitch;
+    }
+    return !isOn || isOn();
+}
+
+}  // namespace
+
+int32_t InitSounds(const QString &programFolder)
+{
+    std::lock_guard<std::mutex> lock(playerMutex);
+    StopOutputLocked();
+    auto state = std::make_unique<TSoundPlayer>();
+    if (!LoadVoices(programFolder, *state))
+        return -1;
+    if (!StartOutput(*state))
+        return -2;
+    player = std::move(state);
+    return 0;
+}
+
+void SetSoundVolume(int8_t percent)
+{
+    std::lock_guard<std::mutex> lock(playerMutex);
+    if (player)
+        player->volume = float(std::clamp<int>(percent, 0, 100)) / 100.0f;
+}
+
+void SetSoundSwitch(std::function<bool()> isOn)
+{
+    std::lock_guard<std::mutex> lock(playerMutex);
+    soundSwitch = std::move(isOn);
+}
+
+void PlaySoundEffect(int32_t effect)
+{
+    if (effect < 0 || size_t(effect) >= SoundFiles.size() || !SoundSwitchedOn())
+        return;
+    std::lock_guard<std::mutex> lock(playerMutex);
+    if (player)
+        player->voices[size_t(effect)].position.store(0, std::memory_order_release);
+}
+
+void FreeSounds()
+{
+    std::lock_guard<std::mutex> lock(playerMutex);
+    StopOutputLocked();
+}
+
+TSoundOutput SoundOutputSoFar()
+{
+    std::lock_guard<std::mutex> lock(playerMutex);
+    if (!player)
+        return {};
+    return {player->framesPlayed.load(), player->peak.load()};
+}

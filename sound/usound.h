@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 enum TSoundEffect : int32_t {
     seBegin = 0,
@@ -17,9 +19,32 @@ enum TSoundEffect : int32_t {
 // Loads the six effects from the "sounds" folder of the program folder.
 // Returns 0 or more when sound output is available, negative otherwise.
 int32_t InitSounds(const QString &programFolder);
+// Volume of all effects in percent; ignored until InitSounds succeeded.
 void SetSoundVolume(int8_t percent);
 // Tells whether sound is switched on; asked at every play.
 void SetSoundSwitch(std::function<bool()> isOn);
 // Starts an effect and returns at once; silent when sound is off or unavailable.
+// Starting an effect that is still sounding starts it again from its beginning.
 void PlaySoundEffect(int32_t effect);
 void FreeSounds();
+
+// Decoded sound: interleaved 32-bit float samples.
+struct TPcmSound {
+    std::vector<float> samples;
+    int32_t sampleRate = 0;
+    int32_t channels = 0;
+    size_t Frames() const { return channels > 0 ? samples.size() / size_t(channels) : 0; }
+};
+
+// Decodes a whole MP3 file. With a sample rate and channel count given, the
+// sound is converted to them; 0 keeps the file's own. Empty on any failure.
+std::optional<TPcmSound> DecodeMp3File(const QString &path, int32_t sampleRate = 0,
+                                       int32_t channels = 0);
+
+// What the sound output has done since InitSounds: effect frames sent to the
+// device and the loudest output sample.
+struct TSoundOutput {
+    int64_t framesPlayed = 0;
+    float peak = 0;
+};
+TSoundOutput SoundOutputSoFar();

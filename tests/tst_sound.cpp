@@ -1,0 +1,266 @@
+// The sound effects: decoding our MP3 files, and playing them through a
+// PortAudio output, or staying silent when there is none.
+#include "sound/usound.h"
+#include "testing.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const char *const EffectFiles[] = {"begin.mp3", "gameover.mp3", "illegal.mp3",
+                                   "move.mp3", "pass.mp3", "ready.mp3"};
+
+QString EffectPath(int effect)
+{
+    return QDir(testing::ProgramFolder()).filePath(QStringLiteral("sounds/") + EffectFiles[effect]);
+}
+
+float Peak(const TPcmSound &sound)
+{
+    float peak = 0;
+    for (float sample : sound.samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+bool WriteFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+}  // namespace
+
+class TestSound : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    QString nullDeviceConfig;  // ALSA: a default device that discards the sound
+    QString noDeviceConfig;    // ALSA: a default device that cannot be opened
+
+    // Starts sound on ALSA's null device; false where that is not available.
+    bool InitOnNullDevice()
+    {
+        qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
+        return InitSounds(testing::ProgramFolder()) >= 0;
+    }
+
+    static qint64 MillisecondsToPlay(int32_t effect)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        PlaySoundEffect(effect);
+        return timer.elapsed();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        nullDeviceConfig = folder.filePath(QStringLiteral("null.conf"));
+        noDeviceConfig = folder.filePath(QStringLiteral("nodevice.conf"));
+        QVERIFY(WriteFile(nullDeviceConfig, "pcm.!default { type null }\n"));
+        QVERIFY(WriteFile(noDeviceConfig, "pcm.!default { type hw card 99 }\n"));
+        // Keep a running JACK server of the machine out of the tests.
+        qputenv("JACK_DEFAULT_SERVER", "tabok-test-no-server");
+        qputenv("JACK_NO_START_SERVER", "1");
+    }
+
+    void cleanup()
+    {
+        FreeSounds();
+        SetSoundSwitch(nullptr);
+        qunsetenv("ALSA_CONFIG_PATH");
+    }
+
+    void decodesEveryEffect_data()
+    {
+        QTest::addColumn<int>("effect");
+        for (int effect = seBegin; effect <= seReady; ++effect)
+            QTest::newRow(EffectFiles[effect]) << effect;
+    }
+
+    void decodesEveryEffect()
+    {
+        QFETCH(int, effect);
+        const std::optional<TPcmSound> sound = DecodeMp3File(EffectPath(effect));
+        QVERIFY(sound);
+        QVERIFY(sound->sampleRate >= 22050 && sound->sampleRate <= 48000);
+        QVERIFY(sound->channels == 1 || sound->channels == 2);
+        const double seconds = double(sound->Frames()) / sound->sampleRate;
+        QVERIFY2(seconds > 0.1 && seconds < 1.2, qPrintable(QString::number(seconds)));
+        QVERIFY(Peak(*sound) > 0.2f && Peak(*sound) <= 1.0f);
+    }
+
+    void convertsToTheOutputFormat_data() { decodesEveryEffect_data(); }
+
+    void convertsToTheOutputFormat()
+    {
+        QFETCH(int, effect);
+        const std::optional<TPcmSound> own = DecodeMp3File(EffectPath(effect));
+        const std::optional<TPcmSound> stereo = DecodeMp3File(EffectPath(effect), 48000, 2);
+        QVERIFY(own && stereo);
+        QCOMPARE(stereo->sampleRate, 48000);
+        QCOMPARE(stereo->channels, 2);
+        const double ownSeconds = double(own->Frames()) / own->sampleRate;
+        const double stereoSeconds = double(stereo->Frames()) / stereo->sampleRate;
+        QVERIFY(std::abs(ownSeconds - stereoSeconds) < 0.01);
+    }
+
+    void rejectsWhatIsNotMp3_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("ID3 is not enough\nmove.mp3\n");
+        QTest::newRow("zeros") << QByteArray(4096, '\0');
+        QFile move(EffectPath(seMove));
+        QVERIFY(move.open(QIODevice::ReadOnly));
+        QTest::newRow("first 100 bytes of an effect") << move.read(100);
+    }
+
+    void rejectsWhatIsNotMp3()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = folder.filePath(QStringLiteral("bad.mp3"));
+        QVERIFY(WriteFile(path, content));
+        QVERIFY(!DecodeMp3File(path));
+    }
+
+    void rejectsMissingFile() { QVERIFY(!DecodeMp3File(folder.filePath(QStringLiteral("none.mp3")))); }
+
+    void withoutFilesStaysSilent()
+    {
+        qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
+        QTemporaryDir emptyProgramFolder;
+        QVERIFY(InitSounds(emptyProgramFolder.path()) < 0);
+        SetSoundVolume(25);
+        QVERIFY(MillisecondsToPlay(seMove) < 50);
+        QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
+    }
+
+    void withoutDeviceStaysSilent()
+    {
+        qputenv("ALSA_CONFIG_PATH", noDeviceConfig.toLocal8Bit());
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(InitSounds(testing::ProgramFolder()) < 0);
+        QVERIFY(timer.elapsed() < 10000);
+        for (int32_t effect = seBegin; effect <= seReady; ++effect)
+            QVERIFY(MillisecondsToPlay(effect) < 50);
+        QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
+    }
+
+    void playsWholeEffectAtItsVolume_data()
+    {
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<int>("volumeBeforeInit");
+        QTest::addColumn<int>("volumeAfterInit");
+        QTest::addColumn<double>("expectedGain");
+        QTest::newRow("move at a quarter") << int(seMove) << -1 << 25 << 0.25;
+        QTest::newRow("game over at a quarter") << int(seGameOver) << -1 << 25 << 0.25;
+        QTest::newRow("full volume") << int(seIllegal) << -1 << 100 << 1.0;
+        QTest::newRow("volume before start-up ignored") << int(sePass) << 25 << -1 << 1.0;
+        QTest::newRow("negative volume is silence") << int(seBegin) << -1 << -20 << 0.0;
+    }
+
+    void playsWholeEffectAtItsVolume()
+    {
+        QFETCH(int, effect);
+        QFETCH(int, volumeBeforeInit);
+        QFETCH(int, volumeAfterInit);
+        QFETCH(double, expectedGain);
+        const std::optional<TPcmSound> sound = DecodeMp3File(EffectPath(effect), 44100, 2);
+        QVERIFY(sound);
+        if (volumeBeforeInit >= 0)
+            SetSoundVolume(int8_t(volumeBeforeInit));
+        if (!InitOnNullDevice())
+            QSKIP("ALSA's null device is not available here");
+        if (volumeAfterInit != -1)
+            SetSoundVolume(int8_t(volumeAfterInit));
+        QVERIFY(MillisecondsToPlay(effect) < 50);
+        QVERIFY(testing::WaitFor(
+            [&] { return SoundOutputSoFar().framesPlayed >= int64_t(sound->Frames()); }, 5000));
+        QCOMPARE(SoundOutputSoFar().framesPlayed, int64_t(sound->Frames()));
+        QVERIFY2(std::abs(SoundOutputSoFar().peak - expectedGain * Peak(*sound)) < 0.01,
+                 qPrintable(QString::number(SoundOutputSoFar().peak)));
+    }
+
+    void switchIsAskedAtEveryPlay()
+    {
+        bool soundOn = false;
+        SetSoundSwitch([&soundOn] { return soundOn; });
+        if (!InitOnNullDevice())
+            QSKIP("ALSA's null device is not available here");
+        for (int32_t effect = seBegin; effect <= seReady; ++effect)
+            PlaySoundEffect(effect);
+        QTest::qWait(300);
+        QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
+        soundOn = true;
+        PlaySoundEffect(seReady);
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().framesPlayed > 0; }, 5000));
+    }
+
+    void unknownEffectIsIgnored_data()
+    {
+        QTest::addColumn<int>("effect");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("6") << 6;
+        QTest::newRow("large") << (1 << 30);
+    }
+
+    void unknownEffectIsIgnored()
+    {
+        QFETCH(int, effect);
+        if (!InitOnNullDevice())
+            QSKIP("ALSA's null device is not available here");
+        PlaySoundEffect(effect);
+        QTest::qWait(100);
+        QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
+    }
+
+    void silentAfterFree()
+    {
+        if (!InitOnNullDevice())
+            QSKIP("ALSA's null device is not available here");
+        FreeSounds();
+        FreeSounds();
+        QVERIFY(MillisecondsToPlay(seMove) < 50);
+        QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
+    }
+
+    void repeatedInitAndFree()
+    {
+        for (int round = 0; round < 4; ++round) {
+            if (InitOnNullDevice())
+                PlaySoundEffect(round);
+            FreeSounds();
+            qputenv("ALSA_CONFIG_PATH", noDeviceConfig.toLocal8Bit());
+            QVERIFY(InitSounds(testing::ProgramFolder()) < 0);
+            FreeSounds();
+        }
+    }
+
+    // Shut-down may free the sounds while another thread still plays them.
+    void playingWhileFreeing()
+    {
+        std::atomic<bool> stop{false};
+        std::thread playing([&stop] {
+            for (int32_t effect = 0; !stop; effect = (effect + 1) % 6)
+                PlaySoundEffect(effect);
+        });
+        for (int round = 0; round < 5; ++round) {
+            InitOnNullDevice();
+            QTest::qSleep(20);
+            FreeSounds();
+        }
+        stop = true;
+        playing.join();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "tst_sound.moc"
