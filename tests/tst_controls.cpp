@@ -1,5 +1,5 @@
 // The main window's commands, panels and status texts in each game mode.
-#include "mainwindow_testing.h"
+#include "startuptesting.h"
 
 #include <QAction>
 #include <QLabel>
@@ -387,5 +387,5 @@ void TestControls::resetGameState()
     QCOMPARE(Find<QTabWidget>("pcLog")->currentWidget(), Find<QWidget>("tsGame"));
 }
 
-TABOK_TEST_MAIN(TestControls)
+TABOK_MAIN_WINDOW_TEST_MAIN(TestControls)
 #include "tst_controls.moc"

@@ -2,7 +2,7 @@
 #include "dialogs/uabout.h"
 #include "dialogs/ugameover.h"
 #include "dialogs/usplash.h"
-#include "mainwindow_testing.h"
+#include "mainwindowtesting.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -169,5 +169,5 @@ void TestDialogs::aboutLinkTurnsBlueAndOpens()
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl(link->text())});
 }
 
-TABOK_TEST_MAIN(TestDialogs)
+TABOK_MAIN_WINDOW_TEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"

@@ -1,5 +1,5 @@
 // The settings file: defaults, reading rules, writing and what survives it.
-#include "mainwindow_testing.h"
+#include "startuptesting.h"
 
 #include <QSaveFile>
 
@@ -240,13 +240,13 @@ void TestSettings::unwritableFolderIsReported()
     // A file where the settings folder should be: nothing can be written.
     const QString folder = TfmMain::SettingsFolder();
     QVERIFY(WriteFile(folder, "in the way"));
-    testing::MessageBoxAnswerer answerer(QMessageBox::Ok);
+    testing::TQuestionAnswer answer(QMessageBox::Ok);
     QVERIFY(!window->WriteSettings());
-    QCOMPARE(answerer.shown, 1);
-    QVERIFY2(answerer.text.contains(QDir::toNativeSeparators(folder)), qPrintable(answerer.text));
+    QVERIFY(answer.asked);
+    QVERIFY2(answer.text.contains(QDir::toNativeSeparators(folder)), qPrintable(answer.text));
     QCOMPARE(ReadFile(folder), QByteArray("in the way"));
     QFile::remove(folder);
 }
 
-TABOK_TEST_MAIN(TestSettings)
+TABOK_MAIN_WINDOW_TEST_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -1,6 +1,6 @@
 // Start-up and shut-down of the main window, with and without the engine.
 #include "dialogs/usplash.h"
-#include "mainwindow_testing.h"
+#include "startuptesting.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -63,9 +63,9 @@ void TestStartUp::missingEngineIsReportedAndClosesWithoutAsking()
     QVERIFY(QDir(TfmMain::SettingsFolder()).exists());
     QVERIFY(!QFile::exists(QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.ini"))));
 
-    testing::MessageBoxAnswerer answerer(QMessageBox::No);
+    testing::TQuestionAnswer answer(QMessageBox::No);
     QVERIFY(window->close());
-    QCOMPARE(answerer.shown, 0);
+    QVERIFY(!answer.asked);
 }
 
 void TestStartUp::engineIsGreetedAtCreation()
@@ -122,12 +122,12 @@ void TestStartUp::answeringNoKeepsTheWindowOpen()
     QVERIFY(engineWindow);
     engineWindow->show();
     const QStringList before = testing::ProtocolLines(*engineWindow);
-    testing::MessageBoxAnswerer answerer(QMessageBox::No);
+    testing::TQuestionAnswer answer(QMessageBox::No);
     QVERIFY(!engineWindow->close());
-    QCOMPARE(answerer.shown, 1);
-    QCOMPARE(answerer.title, QStringLiteral("Tabok Janggi"));
-    QCOMPARE(answerer.text, QStringLiteral("Are you sure to quit?"));
-    QCOMPARE(answerer.defaultButton, QMessageBox::No);
+    QVERIFY(answer.asked);
+    QCOMPARE(answer.caption, QStringLiteral("Tabok Janggi"));
+    QCOMPARE(answer.text, QStringLiteral("Are you sure to quit?"));
+    QCOMPARE(answer.defaultButton, QMessageBox::No);
     QVERIFY(engineWindow->isVisible());
     const QStringList after = testing::ProtocolLines(*engineWindow).mid(before.size());
     QVERIFY(std::none_of(after.begin(), after.end(), IsCommand));
@@ -138,12 +138,12 @@ void TestStartUp::closingInAnalysisSendsExitAndQuitTwice()
     QVERIFY(engineWindow);
     engineWindow->Game.Mode = gmAnalysis;
     const int before = testing::ProtocolLines(*engineWindow).size();
-    testing::MessageBoxAnswerer answerer(QMessageBox::Yes);
+    testing::TQuestionAnswer answer(QMessageBox::Yes);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(engineWindow->close());
     QVERIFY(clock.elapsed() >= 500);
-    QCOMPARE(answerer.shown, 1);
+    QVERIFY(answer.asked);
     const QStringList commands = testing::ProtocolLines(*engineWindow).mid(before).filter(QRegularExpression(QStringLiteral("^> ")));
     QCOMPARE(commands, (QStringList{QStringLiteral("> exit"), QStringLiteral("> quit"), QStringLiteral("> quit")}));
 }
@@ -155,5 +155,5 @@ void TestStartUp::engineProcessEndsWithTheWindow()
     QVERIFY2(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(enginePid)), "the engine process is left behind");
 }
 
-TABOK_TEST_MAIN(TestStartUp)
+TABOK_MAIN_WINDOW_TEST_MAIN(TestStartUp)
 #include "tst_startup.moc"

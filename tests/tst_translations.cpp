@@ -1,6 +1,6 @@
 // Choosing and loading the translation at start-up.
 #include "main/utranslations.h"
-#include "mainwindow_testing.h"
+#include "mainwindowtesting.h"
 
 namespace {
 QString Translated(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
@@ -109,5 +109,5 @@ void TestTranslations::translationReplacesProgramAndButtonTexts()
     QVERIFY(Translated("QPlatformTheme", "&Yes") != QLatin1String("&Yes"));
 }
 
-TABOK_TEST_MAIN(TestTranslations)
+TABOK_MAIN_WINDOW_TEST_MAIN(TestTranslations)
 #include "tst_translations.moc"
