@@ -76,6 +76,8 @@ void TfmMain::FormCreate()
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setFixedWidth(200);
     StatusPanel1 = new QLabel(this);
+    // Long engine lines are cut off instead of widening the window.
+    StatusPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->barStatus->addWidget(StatusPanel0);
     ui->barStatus->addWidget(StatusPanel1, 1);
     timerGame = new QTimer(this);

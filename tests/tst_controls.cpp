@@ -44,6 +44,7 @@ private slots:
     void playerNames();
     void resetGameState_data();
     void resetGameState();
+    void longEngineLineDoesNotWidenTheWindow();
 
 private:
     template <typename T>
@@ -385,6 +386,17 @@ void TestControls::resetGameState()
     QCOMPARE(window->LiftedPiece, 0);
     QVERIFY(window->Highlights.isEmpty());
     QCOMPARE(Find<QTabWidget>("pcLog")->currentWidget(), Find<QWidget>("tsGame"));
+}
+
+void TestControls::longEngineLineDoesNotWidenTheWindow()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const int width = window->width();
+    window->SetStatus(1, QStringLiteral("< feature option=\"%1 -string <empty>\"").arg(QString(300, QLatin1Char('x'))));
+    QTest::qWait(50);
+    QCOMPARE(window->width(), width);
+    window->hide();
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestControls)
