@@ -98,8 +98,11 @@ void TestStartUp::firstGameIsSentAfterTheSplash()
     };
     QCOMPARE(testing::ProtocolLines(*engineWindow).mid(0, expected.size()), expected);
     QVERIFY(testing::WaitFor([&] { return testing::ProtocolLines(*engineWindow).contains(QStringLiteral("< pong 1")); }));
-    const QStringList answers = testing::ProtocolLines(*engineWindow).mid(expected.size());
-    QVERIFY2(std::none_of(answers.begin(), answers.end(), IsCommand), qPrintable(answers.join(QLatin1Char('\n'))));
+    // Then the engine's lines; a slow engine's feature announcements may come
+    // only now, and their replies with them.
+    const QStringList after = testing::ProtocolLines(*engineWindow).mid(expected.size());
+    for (const QString &line : after)
+        QVERIFY2(!IsCommand(line) || line.startsWith(QLatin1String("> accepted ")), qPrintable(line));
     QCOMPARE(engineWindow->Game.Mode, int32_t(gmSetup));
     QVERIFY(engineWindow->Game.HumanIsCho);
 }
