@@ -115,7 +115,8 @@ void TfmMain::OpenBestMoveCache()
 {
     QDir().mkpath(SettingsFolder());
     BestMoves = std::make_unique<TBestMoveCache>();
-    if (!BestMoves->Open(QDir(SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3"))))
+    BestMoves->OnNote = [this](const QString &note) { LogLine(note); };
+    if (!BestMoves->Open(QDir(SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3")), AppDir))
         LogLine(QStringLiteral("Best-move cache not available: playing without it."));
 }
 

@@ -1,5 +1,6 @@
 // Start-up and shut-down of the main window, with and without the engine.
 #include "dialogs/usplash.h"
+#include "main/ubestmovecache.h"
 #include "startuptesting.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@ private slots:
     void initTestCase();
     void settingsFolderIsPerUser();
     void missingEngineIsReportedAndClosesWithoutAsking();
+    void freshMachineGetsTheShippedCache();
+    void unusableCacheStillStartsTheEngine();
     void engineIsGreetedAtCreation();
     void firstGameIsSentAfterTheSplash();
     void startPositionIsShown();
@@ -66,6 +69,34 @@ void TestStartUp::missingEngineIsReportedAndClosesWithoutAsking()
     testing::TQuestionAnswer answer(QMessageBox::No);
     QVERIFY(window->close());
     QVERIFY(!answer.asked);
+}
+
+void TestStartUp::freshMachineGetsTheShippedCache()
+{
+    QVERIFY(QDir(TfmMain::SettingsFolder()).removeRecursively());
+    QTemporaryDir folder;
+    QVERIFY(testing::MakeFolderWithoutEngine(folder.path()));
+    TfmMain::SetProgramFolder(folder.path());
+    TfmMain window;
+    TfmMain::SetProgramFolder(QString());
+    QVERIFY(window.BestMoves && window.BestMoves->IsOpen());
+    QVERIFY(QFileInfo(QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3"))).isFile());
+}
+
+void TestStartUp::unusableCacheStillStartsTheEngine()
+{
+    const QString database = QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3"));
+    QFile::remove(database);
+    QVERIFY(QDir().mkpath(database));  // a folder where the database should be
+    {
+        TfmMain window;
+        QVERIFY(!window.BestMoves->IsOpen());
+        QVERIFY(window.Engine.Connected);
+        const QStringList lines = testing::ProtocolLines(window);
+        QVERIFY(lines.contains(QStringLiteral("Best-move cache not available: playing without it.")));
+        QVERIFY(lines.contains(QStringLiteral("> xboard")));
+    }
+    QVERIFY(QDir(database).removeRecursively());
 }
 
 void TestStartUp::engineIsGreetedAtCreation()
