@@ -26,5 +26,4 @@ void TfmMain::SendUserMove(int32_t engineClock, int32_t userClock, const QString
 }
 void TfmMain::ProcessEngineLine(const QString &line) {}
 void TfmMain::ShowThinking(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const QString &pv) {}
-void TfmMain::ProcessHighlight(const QString &diagram) {}
 void TfmMain::ProcessFeatures(const QString &line) {}
