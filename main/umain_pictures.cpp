@@ -171,6 +171,7 @@ void TfmMain::ApplyBoardSize()
     EditorSquareSize = kEditorSquareSize;
     // The board at (8, 8), the strips below and right of it, a small margin after them.
     ui->bvBoard->setFixedSize(9 * SquareSize + LabelWidth + 15, 10 * SquareSize + LabelWidth + 12);
+    centralWidget()->layout()->setAlignment(ui->bvBoard, Qt::AlignLeft | Qt::AlignTop);
     centralWidget()->layout()->activate();
     resize(minimumSizeHint());
 }
