@@ -1,6 +1,10 @@
 // The user's move with real mouse events on the board view, against the real engine.
 #include "boardtesting.h"
+#include "main/ubestmovecache.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -36,6 +40,34 @@ private:
     }
     const bool dispatchesHighlights;
 };
+
+// The best-move cache the form opens at start-up, written through a connection of our own.
+const char *const kCacheConnection = "test-cache";
+// The test position after e3xe4, Han to move.
+const char *const kKeyAfterCapture = "rhea1aehr/4k4/1c5c1/p1p3p1p/9/4P4/P1P3P1P/1C5C1/4K4/RHEA1AEHR b";
+
+bool CreateCache()
+{
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath("Tabok Janggi");
+    if (!QDir().mkpath(folder))
+        return false;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kCacheConnection));
+    db.setDatabaseName(QDir(folder).filePath("tabok.sqlite3"));
+    return db.open()
+        && QSqlQuery(db).exec("CREATE TABLE IF NOT EXISTS bestmoves (pos TEXT PRIMARY KEY, ply INTEGER, score INTEGER, move TEXT)");
+}
+
+bool StoreCachedReply(const QString &key, int ply, int score, const QString &move)
+{
+    QSqlQuery query(QSqlDatabase::database(QLatin1String(kCacheConnection)));
+    query.prepare("INSERT OR REPLACE INTO bestmoves (pos, ply, score, move) VALUES (?, ?, ?, ?)");
+    query.addBindValue(key);
+    query.addBindValue(ply);
+    query.addBindValue(score);
+    query.addBindValue(move);
+    return query.exec();
+}
 
 QStringList Sorted(QStringList list)
 {
@@ -111,10 +143,13 @@ private slots:
     void lateHighlightForAnEarlierLiftIsIgnored();
     void highlightDiagrams_data();
     void highlightDiagrams();
+    void cachedReply_data();
+    void cachedReply();
 };
 
 void TestUserMove::initTestCase()
 {
+    QVERIFY(CreateCache());
     form = std::make_unique<TTestForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -394,6 +429,46 @@ void TestUserMove::highlightDiagrams()
     QCOMPARE(form->PendingLifts, std::max(0, pendingLifts - 1));
     form->LiftedPiece = 0;
     form->PendingLifts = 0;
+}
+
+void TestUserMove::cachedReply_data()
+{
+    QTest::addColumn<int>("ply");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("played");
+    QTest::newRow("searched as deep as asked") << 20 << "a6a5" << true;
+    QTest::newRow("searched less deep") << 19 << "a6a5" << false;
+    QTest::newRow("not a move of Han's") << 25 << "e4e5" << false;
+    QTest::newRow("a pass") << 25 << "@@@@" << false;
+    QTest::newRow("off the board") << 25 << "a6a:" << false;
+}
+
+// After the user's move a usable cached reply is played at once, with the
+// engine kept in force mode and told both moves; anything else is a miss.
+void TestUserMove::cachedReply()
+{
+    if (!form->BestMoves || !form->BestMoves->IsOpen())
+        QSKIP("the best-move cache is not open");
+    QFETCH(int, ply);
+    QFETCH(QString, reply);
+    QFETCH(bool, played);
+    QVERIFY(StoreCachedReply(QLatin1String(kKeyAfterCapture), ply, 35, reply));
+    form->Engine.SearchDepth = 20;
+    LiftSoldierOnE3();
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, At(5, 5));
+    QStringList expected = {"lift e3", "put e4"};
+    if (played)
+        expected << "force";
+    expected << "time 61000" << "otim 59000" << "usermove e3e4";
+    if (played)
+        expected << "time 60950" << "otim 59000" << "usermove " + reply;
+    QCOMPARE(Sent(), expected);
+    QCOMPARE(form->Engine.ForceMode, played);
+    QCOMPARE(LogHas("cached best move "), played);
+    if (played) {
+        QCOMPARE(form->Engine.ThinkRes.Depth, ply);
+        QCOMPARE(form->Engine.ThinkRes.Score, 35);
+    }
 }
 
 TABOK_ISOLATED_TEST_MAIN(TestUserMove)
