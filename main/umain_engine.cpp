@@ -208,7 +208,6 @@ void TfmMain::ShowThinking(int32_t depth, int32_t score, int32_t time, int32_t n
     SetStatus(1, display);
 }
 
-void TfmMain::ProcessHighlight(const QString &) {}
 
 void TfmMain::ProcessFeatures(const QString &line)
 {
