@@ -130,7 +130,14 @@ public:
 
     // --- Pictures and geometry (umain_pictures.cpp) ---
     void ApplyBoardSize();
+    // Loads the chosen board and piece set at the current square size. All
+    // pictures change together or not at all; on failure the pictures on show
+    // are kept (or, with none usable, the first board and set), the user is
+    // told, and the result is false.
     bool LoadPictures();
+    // The board and piece set on show (-1 before the first load).
+    int32_t LoadedBoardImage = -1;
+    int32_t LoadedPiecesImage = -1;
 
     // --- Drawing (umain_board.cpp) ---
     void DrawCoordinates(QPainter &painter);
@@ -144,11 +151,37 @@ public:
     void DrawMoveArrow(const TBoard &board, const QString &move, int32_t side, bool clear, const QColor &colour);
     void ShowReplayPosition(int32_t k);
     void BoardPaint(QPainter &painter) override;
+    bool FindGeneral(const TBoard &board, int32_t side, int32_t &row, int32_t &column) const;
+    // Repaints the board view with what the buffers hold.
+    void FormPaint();
+    // Draws the live position at CurPly with its last-move and principal-move arrows.
+    void RedrawLiveBoard();
+    // The mouse point of the lifted piece on the board view.
+    QPoint DragPoint;
+    // The targets HighlightLayer holds rings for.
+    QStringList HighlightsDrawn;
+    // A square's area in BoardBuffer and the layers, by the orientation.
+    QRect SquareRect(int32_t row, int32_t column) const;
+    // The lifted piece's area on the board view.
+    QRect LiftedPieceRect() const;
+    void DrawHighlights();
+    bool ArrowLayerOnShow() const;
 
     // --- Mouse input (umain_mouse.cpp) ---
     void BoardMouseDown(Qt::MouseButton button, int x, int y) override;
     void BoardMouseMove(int x, int y) override;
     void BoardMouseUp(Qt::MouseButton button, int x, int y) override;
+    // "lift" commands sent and not yet answered by a "highlight" line.
+    int32_t PendingLifts = 0;
+    bool MayLift(Qt::MouseButton button) const;
+    void CancelDrag();
+    void RefuseDrop(const QString &move);
+    void PlayUserMove(int32_t row, int32_t column, const QString &move);
+    bool FindCachedReply(QString &reply, int32_t &ply, int32_t &score);
+    void PlayCachedReply(const QString &move, const QString &reply, int32_t ply, int32_t score);
+    void LetEngineReply(const QString &move);
+    int32_t &EngineClock();
+    int32_t &HumanClock();
 
     // --- Game commands (umain_commands.cpp) ---
     void SetPositionFromFEN(const QString &fen);

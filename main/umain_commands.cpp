@@ -11,8 +11,6 @@
 #include <QMessageBox>
 
 namespace {
-const QColor kLastMoveColour(128, 128, 128);
-const QColor kPvMoveColour(255, 255, 0);
 
 bool IsHumanToMove(const TGame &game, int32_t ply) { return game.HumanIsCho == (IsEven(ply) != 0); }
 
@@ -253,16 +251,9 @@ void TfmMain::miRotate180Click()
     if (Game.Mode == gmReplay) {
         ShowReplayPosition(Pgn.CurIndex);
     } else {
-        const TBoard &board = Game.Boards[Game.CurPly];
-        DrawBoard(board);
-        if (Game.CurPly > Game.FirstPly)
-            DrawMoveArrow(board, Game.Moves[Game.CurPly], IsOdd(Game.CurPly), true, kLastMoveColour);
-        else
-            ClearArrowLayer();
-        if (Game.PvMove.size() == 4 && Game.CurPly == Game.LastPly)
-            DrawMoveArrow(board, Game.PvMove, IsEven(Game.CurPly), false, kPvMoveColour);
+        RedrawLiveBoard();
     }
-    ui->bvBoard->update();
+    FormPaint();
 }
 
 void TfmMain::miEvalGraphClick()

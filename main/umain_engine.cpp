@@ -195,20 +195,13 @@ void TfmMain::ShowThinking(int32_t depth, int32_t score, int32_t time, int32_t n
         ui->mLogAnal->appendPlainText(display);
         const QString firstMove = pv.left(4);
         if (firstMove != Game.PvMove && Game.CurPly == Game.LastPly) {
-            const TBoard &board = Game.Boards[Game.CurPly];
-            if (Game.CurPly > Game.FirstPly)
-                DrawMoveArrow(board, Game.Moves[Game.CurPly], IsOdd(Game.CurPly), true, QColor(128, 128, 128));
-            else
-                ClearArrowLayer();
             Game.PvMove = firstMove;
-            DrawMoveArrow(board, Game.PvMove, IsEven(Game.CurPly), false, QColor(255, 255, 0));
-            ui->bvBoard->update();
+            RedrawLiveBoard();
+            FormPaint();
         }
     }
     SetStatus(1, display);
 }
-
-void TfmMain::ProcessHighlight(const QString &) {}
 
 void TfmMain::ProcessFeatures(const QString &line)
 {
