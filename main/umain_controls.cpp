@@ -57,7 +57,7 @@ void TfmMain::UpdateControls()
     const bool setup = mode == gmSetup;
     const bool analysis = mode == gmAnalysis;
     const bool thinking = mode == gmPlaying && Engine.Thinking;
-    const bool waiting = mode == gmPlaying && !Engine.Thinking;  // the human's turn in a game
+    const bool waiting = mode == gmPlaying && !Engine.Thinking;  // a game, the engine not thinking
     const bool atLast = Game.CurPly == Game.LastPly;
     const bool beforeLast = Game.CurPly < Game.LastPly;
     const bool afterFirst = Game.CurPly > Game.FirstPly;
