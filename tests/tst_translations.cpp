@@ -87,7 +87,7 @@ void TestTranslations::withoutFileTextsStayEnglish()
 {
     QTemporaryDir folder;
     QVERIFY(!LoadTranslations(*qApp, folder.path(), QStringLiteral("ko")));
-    QCOMPARE(Translated("TfmMain", "Engine not connected"), QStringLiteral("Engine not connected"));
+    QCOMPARE(Translated("TfmMain", "&Begin"), QStringLiteral("&Begin"));
 }
 
 void TestTranslations::damagedFileIsNotUsed()
@@ -95,16 +95,14 @@ void TestTranslations::damagedFileIsNotUsed()
     QTemporaryDir folder;
     QVERIFY(MakeFile(QDir(folder.path()).filePath(QStringLiteral("languages/tabok_ko.qm")), "not a translation"));
     QVERIFY(!LoadTranslations(*qApp, folder.path(), QStringLiteral("ko")));
-    QCOMPARE(Translated("TfmMain", "Engine not connected"), QStringLiteral("Engine not connected"));
+    QCOMPARE(Translated("TfmMain", "&Begin"), QStringLiteral("&Begin"));
 }
 
 void TestTranslations::translationReplacesProgramAndButtonTexts()
 {
-    QTemporaryDir folder;
-    QVERIFY(QDir().mkpath(QDir(folder.path()).filePath(QStringLiteral("locale"))));
-    QVERIFY(QFile::copy(QStringLiteral(TABOK_TEST_QM), QDir(folder.path()).filePath(QStringLiteral("locale/tabok_ko.qm"))));
-    QVERIFY(LoadTranslations(*qApp, folder.path(), QStringLiteral("ko_KR")));
-    QCOMPARE(Translated("TfmMain", "Engine not connected"), QString::fromUtf8("엔진이 연결되지 않았습니다"));
+    // A program folder whose "languages" holds a one-text Korean translation.
+    QVERIFY(LoadTranslations(*qApp, QStringLiteral(TABOK_KOREAN_SAMPLE_DIR), QStringLiteral("ko_KR")));
+    QCOMPARE(Translated("TfmMain", "&Begin"), QString::fromUtf8("시작(&B)"));
     // Qt's own texts follow, so the Yes and No buttons speak the same language.
     QVERIFY(Translated("QPlatformTheme", "&Yes") != QLatin1String("&Yes"));
 }
