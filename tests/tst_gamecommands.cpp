@@ -64,7 +64,7 @@ private slots:
     void backHereSendsOneUndoPerPly_data();
     void backHereSendsOneUndoPerPly();
     void backHereTakesTheEngineBack();
-    void passIsFollowedByPingAndNeverByGo();
+    void passIsFollowedByPingAndGoOnlyAfterTheVerdict();
     void passConditions_data();
     void passConditions();
     void lowMaterialPassAsks_data();
@@ -258,23 +258,26 @@ void TestGameCommands::backHereTakesTheEngineBack()
     QVERIFY2(!Received(*window, "Illegal move"), qPrintable(ProtocolLines(*window).join('\n')));
 }
 
-void TestGameCommands::passIsFollowedByPingAndNeverByGo()
+void TestGameCommands::passIsFollowedByPingAndGoOnlyAfterTheVerdict()
 {
     PlayingAt(0, 0, true);
     window->Game.ChoClock = 51200;
     window->Game.HanClock = 48800;
     window->Engine.ForceMode = true;
     const int32_t ping = window->Engine.PingNo;
+    const QStringList passCommands{"time 48800", "otim 51200", "usermove @@@@", QStringLiteral("ping %1").arg(ping)};
     window->miCmdPassClick();
     QVERIFY(window->Engine.PassPending);
-    QCOMPARE(SentCommands(*window), (QStringList{"time 48800", "otim 51200", "usermove @@@@",
-                                               QStringLiteral("ping %1").arg(ping)}));
+    QCOMPARE(SentCommands(*window), passCommands);
     QCOMPARE(window->Engine.PingNo, ping + 1);
+    window->miCmdPassClick();
+    QVERIFY2(SentCommands(*window) == passCommands, "a second pass while the first is pending");
+    // "go" comes only once the engine's answer took the pass.
     QVERIFY(WaitFor([&] { return Received(*window, QStringLiteral("pong %1").arg(ping)); }));
     QVERIFY(!Received(*window, "Illegal move"));
-    window->ui->mLog->clear();
-    window->miCmdPassClick();
-    QVERIFY2(SentCommands(*window).isEmpty(), "a second pass while the first is pending");
+    const QStringList sent = SentCommands(*window);
+    QVERIFY(sent.size() > passCommands.size());
+    QCOMPARE(sent.at(passCommands.size()), QString("go"));
 }
 
 void TestGameCommands::passConditions_data()

@@ -154,6 +154,8 @@ void TestUserMove::initTestCase()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QVERIFY2(form->Engine.Connected, "the real engine does not start");
+    // The clocks stand still here: the expected "time"/"otim" values are exact.
+    form->timerGame->blockSignals(true);
 }
 
 // A fresh game on the engine in the test position, the human playing Cho.
