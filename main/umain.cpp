@@ -238,4 +238,5 @@ void TfmMain::ConnectActions()
     connect(ui->bnCommandSend, &QPushButton::clicked, this, &TfmMain::bnCommandSendClick);
     connect(ui->bnKorean, &QPushButton::clicked, this, &TfmMain::bnKoreanClick);
     connect(ui->bnAuto, &QPushButton::clicked, this, &TfmMain::bnAutoClick);
+    SetUpCommandPanel();
 }

@@ -2,6 +2,7 @@
 // Rotate 180°.
 #include "umain.h"
 
+#include "dialogs/uabout.h"
 #include "dialogs/uevalgraph.h"
 #include "dialogs/umakesetup.h"
 #include "dialogs/uselectsetup.h"
@@ -271,4 +272,8 @@ void TfmMain::miEvalGraphClick()
 }
 
 // The about box comes with the dialog windows.
-void TfmMain::miAboutClick() {}
+void TfmMain::miAboutClick()
+{
+    if (fmAbout)
+        fmAbout->exec();
+}
