@@ -232,6 +232,12 @@ void TfmMain::ConnectActions()
     connect(ui->miEvalGraph, &QAction::triggered, this, &TfmMain::miEvalGraphClick);
     connect(ui->miAbout, &QAction::triggered, this, &TfmMain::miAboutClick);
     connect(ui->miQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->miPrevMove, &QAction::triggered, this, &TfmMain::miPrevMoveClick);
+    connect(ui->miNextMove, &QAction::triggered, this, &TfmMain::miNextMoveClick);
+    connect(ui->bnFirst, &QPushButton::clicked, this, &TfmMain::bnFirstClick);
+    connect(ui->bnPrev, &QPushButton::clicked, this, &TfmMain::bnPrevClick);
+    connect(ui->bnNext, &QPushButton::clicked, this, &TfmMain::bnNextClick);
+    connect(ui->bnLast, &QPushButton::clicked, this, &TfmMain::bnLastClick);
     connect(timerGame, &QTimer::timeout, this, &TfmMain::timerGameTimer);
     connect(timerAuto, &QTimer::timeout, this, &TfmMain::timerAutoTimer);
     connect(timerDepth, &QTimer::timeout, this, &TfmMain::timerDepthTimer);

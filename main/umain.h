@@ -8,6 +8,7 @@
 //   umain_board.cpp     drawing the board, arrows and marks
 //   umain_mouse.cpp     the user's move with the mouse
 //   umain_commands.cpp  the game commands of the menus and buttons
+//   umain_navigation.cpp stepping through the live game and a loaded record
 //   umain_clock.cpp     the game clock and the command panel
 //   umain_settings.cpp  the settings file
 #pragma once
@@ -185,6 +186,10 @@ public:
 
     // --- Game commands (umain_commands.cpp) ---
     void SetPositionFromFEN(const QString &fen);
+    // The live ply counter "CurPly/LastPly".
+    void ShowGameIndex();
+    // Redraws the evaluation graph when its window is open.
+    void RefreshVisibleGraph();
     void miSetupClick();
     void miEditSetupClick();
     void miBeginGameClick();
@@ -197,6 +202,16 @@ public:
     void miRotate180Click();
     void miEvalGraphClick();
     void miAboutClick();
+
+    // --- Move navigation and replay (umain_navigation.cpp) ---
+    void miPrevMoveClick();
+    void miNextMoveClick();
+    void bnFirstClick();
+    void bnPrevClick();
+    void bnNextClick();
+    void bnLastClick();
+    void ShowLivePly(int32_t ply);
+    void ShowReplayIndex(int32_t index);
 
     // --- Game clock and command panel (umain_clock.cpp) ---
     void timerGameTimer();

@@ -71,7 +71,7 @@ void TfmMain::bnKoreanClick()
     setWindowTitle(caption);
     const int32_t variant = VariantNameToIndex(Game.Variant);
     ui->pnVariant->setText(RuleText(variant >= 0 ? variant : Settings.VariantIndex));
-    ui->laGameIndex->setText(QStringLiteral("%1/%2").arg(Game.CurPly).arg(Game.LastPly));
+    ShowGameIndex();
     UpdateGameInfo();
     UpdateControls();
 }
@@ -109,7 +109,7 @@ void TfmMain::timerDepthTimer()
     ResetGameState(false);
     Game.ChoClock = Game.TimerMinutes * 6000;
     Game.HanClock = Game.ChoClock;
-    ui->laGameIndex->setText(QStringLiteral("%1/%2").arg(Game.CurPly).arg(Game.LastPly));
+    ShowGameIndex();
     SetPositionFromFEN(Game.StartFEN);
     UpdateControls();
     EngineNewGame(Engine, Game);

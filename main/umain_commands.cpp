@@ -33,11 +33,6 @@ void LeaveAnalysis(TfmMain &main)
     main.SendCommand(main.Engine, QStringLiteral("exit"));
 }
 
-void ShowGameIndex(TfmMain &main)
-{
-    main.ui->laGameIndex->setText(QStringLiteral("%1/%2").arg(main.Game.CurPly).arg(main.Game.LastPly));
-}
-
 void SetClocks(TGame &game)
 {
     game.ChoClock = game.TimerMinutes * 6000;
@@ -52,12 +47,6 @@ void ApplyGameOptions(TfmMain &main, const TGameOptions &options)
     main.Engine.MemoryMB = MemoryIndexToMB(options.MemoryIndex);
     main.Engine.Cores = options.Cores;
     main.Engine.SearchDepth = options.SearchDepth;
-}
-
-void RefreshVisibleGraph()
-{
-    if (fmEvalGraph && fmEvalGraph->isVisible())
-        fmEvalGraph->UpdateGraph();
 }
 
 bool AskYesNo(QWidget *parent, const QString &question)
@@ -80,6 +69,17 @@ bool PassConfirmed(TfmMain &main)
     return !behind || AskYesNo(&main, TfmMain::tr("Your score is less than opponent's score. pass anyway?"));
 }
 }  // namespace
+
+void TfmMain::ShowGameIndex()
+{
+    ui->laGameIndex->setText(QStringLiteral("%1/%2").arg(Game.CurPly).arg(Game.LastPly));
+}
+
+void TfmMain::RefreshVisibleGraph()
+{
+    if (fmEvalGraph && fmEvalGraph->isVisible())
+        fmEvalGraph->UpdateGraph();
+}
 
 void TfmMain::SetPositionFromFEN(const QString &fen)
 {
@@ -107,7 +107,7 @@ void TfmMain::miSetupClick()
     SetClocks(Game);
     Game.HumanIsCho = fmSelectSetup->UserPlays == 0;
     Game.BoardUpright = Game.HumanIsCho;
-    ShowGameIndex(*this);
+    ShowGameIndex();
     Game.StartFEN = fmSelectSetup->ChosenFEN;
     SetPositionFromFEN(Game.StartFEN);
     UpdateControls();
@@ -142,7 +142,7 @@ void TfmMain::miEditSetupClick()
         Engine.ForceMode = true;
         Game.FirstPly = Game.CurPly = Game.LastPly = 1;
     }
-    ShowGameIndex(*this);
+    ShowGameIndex();
     Game.StartFEN = fmMakeSetup->FEN;
     SetPositionFromFEN(Game.StartFEN);
     UpdateControls();
@@ -221,7 +221,7 @@ void TfmMain::miBackHereClick()
     PlaySoundEffect(seReady);
     for (; Game.LastPly > Game.CurPly; --Game.LastPly)
         SendCommand(Engine, QStringLiteral("undo"));
-    ShowGameIndex(*this);
+    ShowGameIndex();
     if (Game.Mode == gmAnalysis)
         Game.HumanIsCho = IsEven(Game.LastPly) != 0;
     UpdateControls();
@@ -240,7 +240,7 @@ void TfmMain::miResetGameClick()
         Engine.ForceMode = true;
         Game.FirstPly = Game.CurPly = Game.LastPly = 1;
     }
-    ShowGameIndex(*this);
+    ShowGameIndex();
     SetPositionFromFEN(Game.StartFEN);
     UpdateControls();
     EngineNewGame(Engine, Game);

@@ -83,9 +83,10 @@ void TfmMain::AddMoveToGame(const QString &move)
     DrawMoveArrow(Game.Boards[Game.CurPly], move, IsEven(Game.CurPly), true, QColor(0x80, 0x80, 0x80));
     Game.CurPly = ply;
     Game.LastPly = ply;
-    ui->laGameIndex->setText(QStringLiteral("%1/%2").arg(Game.CurPly).arg(Game.LastPly));
+    ShowGameIndex();
     // The memo's text as is, so that putting it back restores the log exactly.
     Game.GameText[ply] = ui->mGame->toPlainText();
+    RefreshVisibleGraph();
     if (ply == kMaxPly)
         GameOver(QStringLiteral("*"), rsgamerecordfull());
 }
