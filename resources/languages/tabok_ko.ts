@@ -170,7 +170,7 @@
     <message>
         <location line="+10"/>
         <source>Back</source>
-        <translation>되돌리기</translation>
+        <translation>무르기</translation>
     </message>
     <message>
         <location line="+12"/>
