@@ -2,96 +2,190 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>TfmAbout</name>
+    <message>
+        <location filename="../forms/uabout.ui" line="+14"/>
+        <source>About Tabok</source>
+        <translation>타복 정보</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>A Janggi UI for the Fairy-Stockfish</source>
+        <translation>Fairy-Stockfish용 장기 UI</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>타복는 스톡피쉬 장기 엔진을 위한 무료 UI입니다.
+
+개발 및 테스트 환경
+* 운영체제 - Windows 7/10/11 64bit
+* 장기엔진 - Fairy-Stockfish 11.2 ~ 14.0.1 XQ LB
+
+적용 가능한 장기 규칙
+* janggi = 점수제 및 빅장 있음
+* janggimodern = 점수제 및 빅장 없음
+* janggitraditional = 승부제 및 빅장 있음
+* janggicasual = 승부제 및 빅장 없음
+
+참고
+* 반복수와 빅장 같은 장기 규칙은 엔진의 구현을 따릅니다.
+* 엔진이 세 번 반복된 국면을 무승부로 판정하지 못하고 승자를 선언할 수 있습니다.
+* 빅장을 피해야 하는 일부 박보 문제는 janggitraditional 규칙에서만 바르게 동작합니다.
+* janggitraditional 규칙에서는 빅장 국면으로 끝난 대국을 종료로 인식하지 못할 수 있습니다.
+* 프로그램이 끝난 대국을 인식하지 못하면 모든 수가 잘못된 수로 표시됩니다.
+* 오프닝 북과 엔드게임 테이블은 제공하지 않습니다.
+* XBoard 프로토콜만 지원하며 UCI는 지원하지 않습니다.
+* Windows 화면 배율이 100%가 아니면 창이 흐리게 보일 수 있습니다.
+
+라이센스
+* 장기엔진 - Fairy-Stockfish (WebAssembly), GNU GPL v3
+* 한글 글꼴 - Noto Sans CJK, Noto Serif CJK, SIL Open Font License 1.1
+* 영문 글꼴 - DejaVu Fonts, Bitstream Vera 글꼴 라이선스
+* 장기판, 기물, 로고 그림 - 타복 장기 자체 제작</source>
+        <translation>타복는 스톡피쉬 장기 엔진을 위한 무료 UI입니다.
+
+개발 및 테스트 환경
+* 운영체제 - Windows 7/10/11 64bit
+* 장기엔진 - Fairy-Stockfish 11.2 ~ 14.0.1 XQ LB
+
+적용 가능한 장기 규칙
+* janggi = 점수제 및 빅장 있음
+* janggimodern = 점수제 및 빅장 없음
+* janggitraditional = 승부제 및 빅장 있음
+* janggicasual = 승부제 및 빅장 없음
+
+참고
+* 반복수와 빅장 같은 장기 규칙은 엔진의 구현을 따릅니다.
+* 엔진이 세 번 반복된 국면을 무승부로 판정하지 못하고 승자를 선언할 수 있습니다.
+* 빅장을 피해야 하는 일부 박보 문제는 janggitraditional 규칙에서만 바르게 동작합니다.
+* janggitraditional 규칙에서는 빅장 국면으로 끝난 대국을 종료로 인식하지 못할 수 있습니다.
+* 프로그램이 끝난 대국을 인식하지 못하면 모든 수가 잘못된 수로 표시됩니다.
+* 오프닝 북과 엔드게임 테이블은 제공하지 않습니다.
+* XBoard 프로토콜만 지원하며 UCI는 지원하지 않습니다.
+* Windows 화면 배율이 100%가 아니면 창이 흐리게 보일 수 있습니다.
+
+라이센스
+* 장기엔진 - Fairy-Stockfish (WebAssembly), GNU GPL v3
+* 한글 글꼴 - Noto Sans CJK, Noto Serif CJK, SIL Open Font License 1.1
+* 영문 글꼴 - DejaVu Fonts, Bitstream Vera 글꼴 라이선스
+* 장기판, 기물, 로고 그림 - 타복 장기 자체 제작</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/uabout.cpp" line="+34"/>
+        <source>release date %s</source>
+        <translation>출시일 %s</translation>
+    </message>
+</context>
+<context>
+    <name>TfmGameOver</name>
+    <message>
+        <location filename="../forms/ugameover.ui" line="+14"/>
+        <source>Game Over</source>
+        <translation>게임 종료</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
-        <location filename="../forms/umain.ui" line="+8"/>
-        <location filename="../../main/umain.cpp" line="+145"/>
+        <location filename="../forms/umain.ui" line="+14"/>
+        <location filename="../../main/umain.cpp" line="+164"/>
+        <location filename="../../main/umain_settings.cpp" line="+151"/>
         <source>Tabok Janggi</source>
         <translation>Tabok Janggi</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+86"/>
         <source>Han</source>
         <translation>한</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+73"/>
+        <location line="+69"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+73"/>
+        <location line="-56"/>
+        <location line="+69"/>
         <location line="+136"/>
-        <location line="+96"/>
+        <location line="+113"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-275"/>
         <source>Cho</source>
         <translation>초</translation>
     </message>
     <message>
-        <location line="+102"/>
-        <location line="+436"/>
+        <location line="+85"/>
+        <location line="+460"/>
         <source>&amp;New Game</source>
         <translation>새 게임(&amp;N)</translation>
     </message>
     <message>
-        <location line="-426"/>
-        <location line="+434"/>
+        <location line="-450"/>
+        <location line="+458"/>
         <source>&amp;Edit Setup</source>
         <translation>배치 편집(&amp;E)</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+458"/>
+        <location line="-448"/>
+        <location line="+453"/>
         <source>&amp;Begin</source>
         <translation>시작(&amp;B)</translation>
     </message>
     <message>
-        <location line="-448"/>
-        <location line="+488"/>
+        <location line="-443"/>
+        <location line="+458"/>
         <source>&amp;Reset Game</source>
         <translation>다시 시작(&amp;R)</translation>
     </message>
     <message>
-        <location line="-478"/>
-        <location line="+448"/>
+        <location line="-448"/>
+        <location line="+443"/>
         <source>&amp;Pass</source>
         <translation>한수쉼(&amp;P)</translation>
     </message>
     <message>
-        <location line="-438"/>
+        <location line="-416"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Back</source>
-        <translation>되돌리기</translation>
+        <translation>무르기</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+403"/>
+        <location line="+12"/>
+        <location line="+393"/>
         <source>&amp;Move Now</source>
         <translation>즉시 착수(&amp;M)</translation>
     </message>
     <message>
-        <location line="-393"/>
-        <location line="+398"/>
+        <location line="-383"/>
+        <location line="+388"/>
         <source>&amp;Switch Players</source>
         <translation>선수 교체(&amp;S)</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-339"/>
         <source>Tabok PGN Replay</source>
         <translation>타복 PGN 재생</translation>
     </message>
@@ -116,22 +210,22 @@
         <translation>마지막 &gt;&gt;</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Game</source>
         <translation>기보</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+45"/>
         <source>Protocol</source>
         <translation>통신 기록</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>go</source>
-        <translation>go</translation>
+        <location line="+244"/>
+        <source>&amp;Eval Graph</source>
+        <translation>형세 그래프(&amp;E)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-188"/>
         <source>Send</source>
         <translation>보내기</translation>
     </message>
@@ -146,22 +240,22 @@
         <translation>한국어</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Analysis</source>
-        <translation>분석</translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location line="+22"/>
         <source>&amp;File</source>
         <translation>파일(&amp;F)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>&amp;Game</source>
         <translation>게임(&amp;G)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
+        <source>&amp;PGN</source>
+        <translation>PGN(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;View</source>
         <translation>보기(&amp;V)</translation>
     </message>
@@ -171,32 +265,17 @@
         <translation>도움말(&amp;H)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+84"/>
         <source>&amp;Load PGN</source>
         <translation>PGN 불러오기(&amp;L)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;Save PGN</source>
         <translation>PGN 저장(&amp;S)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-79"/>
         <source>&amp;Settings</source>
         <translation>설정(&amp;T)</translation>
     </message>
@@ -206,17 +285,12 @@
         <translation>끝내기(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+26"/>
         <source>&amp;Analysis Mode</source>
         <translation>분석 모드(&amp;A)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Prev Move</source>
         <translation>이전 수</translation>
     </message>
@@ -231,17 +305,12 @@
         <translation>여기로 되돌리기(&amp;H)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+31"/>
         <source>Rotate 180°</source>
         <translation>180° 회전</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Eval Graph</source>
-        <translation>형세 그래프</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>&amp;About</source>
         <translation>정보(&amp;A)</translation>
     </message>
@@ -256,50 +325,183 @@
         <source>Are you sure to quit?</source>
         <translation>정말 끝내시겠습니까?</translation>
     </message>
+    <message>
+        <location filename="../../main/umain_commands.cpp" line="+80"/>
+        <source>Your score is less than opponent&apos;s score. pass anyway?</source>
+        <translation>상대보다 점수가 낮습니다. 그래도 한수쉼 하시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Do you really want to reset this game?</source>
+        <translation>정말 이 게임을 다시 시작하시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../../main/umain_controls.cpp" line="+104"/>
+        <source>Cho to move</source>
+        <translation>초 차례</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cho is thinking ...</source>
+        <translation>초 생각 중 ...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Han is thinking ...</source>
+        <translation>한 생각 중 ...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Han to move</source>
+        <translation>한 차례</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Click [begin] to play</source>
+        <translation>[시작]을 눌러 대국을 시작하세요</translation>
+    </message>
+    <message>
+        <location filename="../../main/umain_settings.cpp" line="+4"/>
+        <source>Cannot create the folder %1.</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot read the file %1.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Cannot write the file %1: %2</source>
+        <translation>파일 %1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Han passed...</source>
+        <translation>한이 한수쉼...</translation>
+    </message>
+    <message>
+        <source>Cho passed...</source>
+        <translation>초가 한수쉼...</translation>
+    </message>
+    <message>
+        <source>Draw by successive pass moves</source>
+        <translation>연속 한수쉼으로 무승부</translation>
+    </message>
+    <message>
+        <source>Draw by Bigjang or by Repetition</source>
+        <translation>빅장 또는 반복수로 무승부</translation>
+    </message>
+    <message>
+        <source>Engine wins</source>
+        <translation>엔진 승리</translation>
+    </message>
+    <message>
+        <source>Mate in %d moves</source>
+        <translation>%d수 후 외통</translation>
+    </message>
+    <message>
+        <source>Mated in %d moves</source>
+        <translation>%d수 후 외통 당함</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>게임 종료</translation>
+    </message>
+    <message>
+        <source>Game is unfinished.</source>
+        <translation>게임이 끝나지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Game record is full</source>
+        <translation>기보가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>&lt; Illegal move: %1 of %2</source>
+        <translation>&lt; 잘못된 수: %2의 %1</translation>
+    </message>
+    <message>
+        <source>Tabok Janggi for &quot;%s&quot;</source>
+        <translation>&quot;%s&quot;용 Tabok Janggi</translation>
+    </message>
+    <message>
+        <source>A picture could not be loaded: %1</source>
+        <translation>그림을 불러올 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The pictures on show are kept.</source>
+        <translation>지금 보이는 그림을 그대로 씁니다.</translation>
+    </message>
+    <message>
+        <source>The first board and piece set are used instead.</source>
+        <translation>대신 첫 번째 장기판과 기물 세트를 씁니다.</translation>
+    </message>
+    <message>
+        <source>A plain board without pieces is shown instead.</source>
+        <translation>대신 기물 없는 빈 장기판을 보여 줍니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSplash</name>
+    <message>
+        <location filename="../forms/usplash.ui" line="+14"/>
+        <source>Tabok Janggi</source>
+        <translation>Tabok Janggi</translation>
+    </message>
 </context>
 <context>
     <name>ucommon</name>
     <message>
+        <location filename="../../common/ucommon.cpp" line="+204"/>
         <source>Rule : janggicasual = bigjang ignored</source>
         <translation>규칙 : janggicasual = 빅장 무시</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rule : janggitraditional = bigjang allowed</source>
         <translation>규칙 : janggitraditional = 빅장 인정</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rule : janggimodern = bigjang ignored, piece counting</source>
         <translation>규칙 : janggimodern = 빅장 무시, 기물 점수 계산</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rule : janggi = bigjang allowed, piece counting</source>
         <translation>규칙 : janggi = 빅장 인정, 기물 점수 계산</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rule : unknown = suppose to be janggicasual</source>
         <translation>규칙 : 알 수 없음 = janggicasual로 간주</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>Cho won</source>
         <translation>초 승리</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Han won</source>
         <translation>한 승리</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Draw</source>
         <translation>무승부</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Unfinished</source>
         <translation>미완료</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Max %s cores</source>
         <translation>최대 %s 코어</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Name is too short(minimum length is 2)</source>
         <translation>이름이 너무 짧습니다(최소 2자)</translation>
     </message>
