@@ -9,8 +9,7 @@
 #include <limits>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TfmMain", text); }
-QString rstabokjanggifors() { return tr("Tabok Janggi for \"%s\""); }
+QString rstabokjanggifors() { return QCoreApplication::translate("TfmMain", "Tabok Janggi for \"%s\""); }
 
 // A number of a thinking line; values beyond 32 bits (node counts of a long
 // analysis) are clamped rather than failing the line.

@@ -8,9 +8,8 @@
 #include <QThread>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TfmMain", text); }
 
-QString rsillegalmovepanel() { return tr("< Illegal move: %1 of %2"); }
+QString rsillegalmovepanel() { return QCoreApplication::translate("TfmMain", "< Illegal move: %1 of %2"); }
 
 constexpr int32_t kLastCachedPly = 30;
 constexpr int32_t kCachedReplyDelayMs = 500;

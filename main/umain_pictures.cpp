@@ -9,12 +9,11 @@
 #include <QPainter>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TfmMain", text); }
 
-QString rspicturenotloaded() { return tr("A picture could not be loaded: %1"); }
-QString rspicturekept() { return tr("The pictures on show are kept."); }
-QString rspicturefallback() { return tr("The first board and piece set are used instead."); }
-QString rspictureblank() { return tr("A plain board without pieces is shown instead."); }
+QString rspicturenotloaded() { return QCoreApplication::translate("TfmMain", "A picture could not be loaded: %1"); }
+QString rspicturekept() { return QCoreApplication::translate("TfmMain", "The pictures on show are kept."); }
+QString rspicturefallback() { return QCoreApplication::translate("TfmMain", "The first board and piece set are used instead."); }
+QString rspictureblank() { return QCoreApplication::translate("TfmMain", "A plain board without pieces is shown instead."); }
 
 constexpr int32_t kSquareSizes[] = {49, 61, 73, 98};
 constexpr int32_t kEditorSquareSize = 49;
@@ -155,7 +154,7 @@ void InstallPictures(TfmMain &form, const TPictureSet &set)
 void ReportPictureFailure(TfmMain &form, const QString &text)
 {
     form.LogLine(text);
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Tabok Janggi"), text, QMessageBox::Ok, &form);
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("TfmMain", "Tabok Janggi"), text, QMessageBox::Ok, &form);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

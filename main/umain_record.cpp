@@ -11,18 +11,17 @@
 #include <QTextCursor>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TfmMain", text); }
-QString rshanpassed() { return tr("Han passed..."); }
-QString rschopassed() { return tr("Cho passed..."); }
-QString rsdrawbysuccessivepass() { return tr("Draw by successive pass moves"); }
-QString rsdrawbybigjangrepetition() { return tr("Draw by Bigjang or by Repetition"); }
-QString rsenginewins() { return tr("Engine wins"); }
-QString rsmateindmoves() { return tr("Mate in %d moves"); }
-QString rsmatedindmoves() { return tr("Mated in %d moves"); }
-QString rsgameover() { return tr("Game Over"); }
-QString rsgameisunfinished() { return tr("Game is unfinished."); }
-QString rsgamerecordfull() { return tr("Game record is full"); }
-QString rstabokjanggi() { return tr("Tabok Janggi"); }
+QString rshanpassed() { return QCoreApplication::translate("TfmMain", "Han passed..."); }
+QString rschopassed() { return QCoreApplication::translate("TfmMain", "Cho passed..."); }
+QString rsdrawbysuccessivepass() { return QCoreApplication::translate("TfmMain", "Draw by successive pass moves"); }
+QString rsdrawbybigjangrepetition() { return QCoreApplication::translate("TfmMain", "Draw by Bigjang or by Repetition"); }
+QString rsenginewins() { return QCoreApplication::translate("TfmMain", "Engine wins"); }
+QString rsmateindmoves() { return QCoreApplication::translate("TfmMain", "Mate in %d moves"); }
+QString rsmatedindmoves() { return QCoreApplication::translate("TfmMain", "Mated in %d moves"); }
+QString rsgameover() { return QCoreApplication::translate("TfmMain", "Game Over"); }
+QString rsgameisunfinished() { return QCoreApplication::translate("TfmMain", "Game is unfinished."); }
+QString rsgamerecordfull() { return QCoreApplication::translate("TfmMain", "Game record is full"); }
+QString rstabokjanggi() { return QCoreApplication::translate("TfmMain", "Tabok Janggi"); }
 
 constexpr int32_t kMateScore = 100000;
 

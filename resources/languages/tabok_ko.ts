@@ -99,6 +99,8 @@
     <message>
         <location filename="../forms/umain.ui" line="+14"/>
         <location filename="../../main/umain.cpp" line="+164"/>
+        <location filename="../../main/umain_pictures.cpp" line="+157"/>
+        <location filename="../../main/umain_record.cpp" line="+24"/>
         <location filename="../../main/umain_settings.cpp" line="+151"/>
         <source>Tabok Janggi</source>
         <translation>Tabok Janggi</translation>
@@ -326,12 +328,12 @@
         <translation>정말 끝내시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../main/umain_commands.cpp" line="+80"/>
+        <location filename="../../main/umain_commands.cpp" line="+69"/>
         <source>Your score is less than opponent&apos;s score. pass anyway?</source>
         <translation>상대보다 점수가 낮습니다. 그래도 한수쉼 하시겠습니까?</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+163"/>
         <source>Do you really want to reset this game?</source>
         <translation>정말 이 게임을 다시 시작하시겠습니까?</translation>
     </message>
@@ -376,66 +378,82 @@
         <translation>파일 %1을(를) 쓸 수 없습니다: %2</translation>
     </message>
     <message>
+        <location filename="../../main/umain_record.cpp" line="-10"/>
         <source>Han passed...</source>
         <translation>한이 한수쉼...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cho passed...</source>
         <translation>초가 한수쉼...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Draw by successive pass moves</source>
         <translation>연속 한수쉼으로 무승부</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Draw by Bigjang or by Repetition</source>
         <translation>빅장 또는 반복수로 무승부</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Engine wins</source>
         <translation>엔진 승리</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Mate in %d moves</source>
         <translation>%d수 후 외통</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Mated in %d moves</source>
         <translation>%d수 후 외통 당함</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Game Over</source>
         <translation>게임 종료</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Game is unfinished.</source>
         <translation>게임이 끝나지 않았습니다.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Game record is full</source>
         <translation>기보가 가득 찼습니다</translation>
     </message>
     <message>
+        <location filename="../../main/umain_mouse.cpp" line="+12"/>
         <source>&lt; Illegal move: %1 of %2</source>
         <translation>&lt; 잘못된 수: %2의 %1</translation>
     </message>
     <message>
+        <location filename="../../main/umain_engine.cpp" line="+12"/>
         <source>Tabok Janggi for &quot;%s&quot;</source>
         <translation>&quot;%s&quot;용 Tabok Janggi</translation>
     </message>
     <message>
+        <location filename="../../main/umain_pictures.cpp" line="-144"/>
         <source>A picture could not be loaded: %1</source>
         <translation>그림을 불러올 수 없습니다: %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The pictures on show are kept.</source>
         <translation>지금 보이는 그림을 그대로 씁니다.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The first board and piece set are used instead.</source>
         <translation>대신 첫 번째 장기판과 기물 세트를 씁니다.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>A plain board without pieces is shown instead.</source>
         <translation>대신 기물 없는 빈 장기판을 보여 줍니다.</translation>
     </message>
