@@ -173,6 +173,10 @@ void TfmMain::miAnalyzeClick()
     Engine.Thinking = true;
     Engine.ThinkRes.Depth = 0;
     Engine.ForceMode = false;
+    // The engine announces no new search in XBoard mode, so the analysis log
+    // is opened here rather than waiting for an "info string" line.
+    ui->mLogAnal->clear();
+    ui->mLogAnal->show();
     SendCommand(Engine, QStringLiteral("analyze"));
     UpdateGameInfo();
     UpdateControls();

@@ -204,6 +204,8 @@ void TestGameCommands::analysisSendsAnalyzeAndTheEngineThinks()
     QVERIFY(window->Engine.Thinking);
     const QRegularExpression thinking("^< \\d+ [-0-9]+ \\d+ \\d+ \\d+ \\d+ \\d+\\s+\\S+");
     QVERIFY2(WaitFor([&] { return !ProtocolLines(*window).filter(thinking).isEmpty(); }), "no thinking lines");
+    QVERIFY2(!window->ui->mLogAnal->isHidden(), "the analysis log is shown");
+    QVERIFY(WaitFor([&] { return !window->ui->mLogAnal->toPlainText().isEmpty(); }));
     window->SendCommand(window->Engine, "exit");
 }
 
