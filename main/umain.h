@@ -155,6 +155,8 @@ public:
     bool FindGeneral(const TBoard &board, int32_t side, int32_t &row, int32_t &column) const;
     // Repaints the board view with what the buffers hold.
     void FormPaint();
+    // The position of a ply of the live game with the move that led to it.
+    void DrawLivePly(int32_t ply);
     // Draws the live position at CurPly with its last-move and principal-move arrows.
     void RedrawLiveBoard();
     // The mouse point of the lifted piece on the board view.

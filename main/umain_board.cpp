@@ -218,19 +218,24 @@ void TfmMain::ShowReplayPosition(int32_t k)
     ui->bnLast->setEnabled(Pgn.CurIndex <= Pgn.LastIndex);
 }
 
-void TfmMain::RedrawLiveBoard()
+void TfmMain::DrawLivePly(int32_t ply)
 {
-    const int32_t ply = Game.CurPly;
-    if (ply < 0 || ply > kMaxPly)
-        return;
     const TBoard &board = Game.Boards[ply];
     DrawBoard(board);
     if (ply > Game.FirstPly)
         DrawMoveArrow(board, Game.Moves[ply], IsOdd(ply), true, kLastMoveColour);
     else
         ClearArrowLayer();
+}
+
+void TfmMain::RedrawLiveBoard()
+{
+    const int32_t ply = Game.CurPly;
+    if (ply < 0 || ply > kMaxPly)
+        return;
+    DrawLivePly(ply);
     if (Game.PvMove.size() == 4 && ply == Game.LastPly)
-        DrawMoveArrow(board, Game.PvMove, IsEven(ply), false, kPvMoveColour);
+        DrawMoveArrow(Game.Boards[ply], Game.PvMove, IsEven(ply), false, kPvMoveColour);
 }
 
 bool TfmMain::ArrowLayerOnShow() const

@@ -6,8 +6,6 @@
 #include "ui_umain.h"
 
 namespace {
-const QColor kLastMoveColour(0x80, 0x80, 0x80);
-
 bool IsLive(const TGame &game) { return game.Mode == gmPlaying || game.Mode == gmAnalysis; }
 }  // namespace
 
@@ -16,12 +14,7 @@ void TfmMain::ShowLivePly(int32_t ply)
     PlaySoundEffect(seMove);
     Game.CurPly = ply;
     ShowGameIndex();
-    const TBoard &board = Game.Boards[ply];
-    DrawBoard(board);
-    if (ply > Game.FirstPly)
-        DrawMoveArrow(board, Game.Moves[ply], IsOdd(ply), true, kLastMoveColour);
-    else
-        ClearArrowLayer();
+    DrawLivePly(ply);
     ui->bvBoard->repaint();
     ui->mGame->setPlainText(Game.GameText[ply]);
     RefreshVisibleGraph();
