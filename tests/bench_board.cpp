@@ -84,5 +84,5 @@ void BenchBoard::dropToUsermove()
     QVERIFY(testing::LogLines(*form).last().startsWith(QLatin1String("> usermove e3e4")));
 }
 
-TABOK_ISOLATED_TEST_MAIN(BenchBoard)
+TABOK_MAIN_WINDOW_TEST_MAIN(BenchBoard)
 #include "bench_board.moc"

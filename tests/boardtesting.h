@@ -13,13 +13,6 @@
 namespace testing {
 
 // Per-user folders in a temporary folder, before anything reads them.
-inline void UseTemporaryUserFolders(const QString &folder)
-{
-    qputenv("HOME", folder.toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (folder + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (folder + "/config").toLocal8Bit());
-}
-
 inline TBoard BoardOf(const QString &fen)
 {
     TFEN parsed;
@@ -74,13 +67,3 @@ inline QPoint ViewPointOf(const TfmMain &form, int row, int column)
 
 }  // namespace testing
 
-// A test main that keeps the user's folders out of the way.
-#define TABOK_ISOLATED_TEST_MAIN(TestClass)                                                                      \
-    int main(int argc, char **argv)                                                                                \
-    {                                                                                                              \
-        QTemporaryDir userFolders;                                                                                 \
-        testing::UseTemporaryUserFolders(userFolders.path());                                                      \
-        QApplication app(argc, argv);                                                                              \
-        TestClass test;                                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                                    \
-    }

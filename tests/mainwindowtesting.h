@@ -123,24 +123,4 @@ private:
     QTimer poll;
 };
 
-// Points the per-user folders at a temporary folder before the application exists.
-inline std::unique_ptr<QTemporaryDir> UseTemporaryHome()
-{
-    auto home = std::make_unique<QTemporaryDir>();
-    qputenv("HOME", home->path().toUtf8());
-    qputenv("XDG_DATA_HOME", home->filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home->filePath(QStringLiteral("config")).toUtf8());
-    return home;
-}
-
 }  // namespace testing
-
-#define TABOK_MAIN_WINDOW_TEST_MAIN(TestObject)                                  \
-    int main(int argc, char *argv[])                                             \
-    {                                                                            \
-        const auto home = testing::UseTemporaryHome();                           \
-        QApplication app(argc, argv);                                            \
-        QApplication::setApplicationName(QStringLiteral("Tabok Janggi"));         \
-        TestObject test;                                                         \
-        return QTest::qExec(&test, argc, argv);                                  \
-    }

@@ -1,13 +1,16 @@
 // Small helpers shared by the tests.
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace testing {
 
@@ -43,4 +46,26 @@ inline bool WaitFor(const std::function<bool()> &condition, int milliseconds = 3
     return true;
 }
 
+// Points the per-user folders at a temporary folder before the application exists.
+inline std::unique_ptr<QTemporaryDir> UseTemporaryHome()
+{
+    auto home = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", home->path().toUtf8());
+    qputenv("XDG_DATA_HOME", home->filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", home->filePath(QStringLiteral("config")).toUtf8());
+    return home;
+}
+
 }  // namespace testing
+
+// A test main that keeps the user's folders out of the way.
+#define TABOK_MAIN_WINDOW_TEST_MAIN(TestObject)                                  \
+    int main(int argc, char *argv[])                                             \
+    {                                                                            \
+        const auto home = testing::UseTemporaryHome();                           \
+        QApplication app(argc, argv);                                            \
+        QApplication::setApplicationName(QStringLiteral("Tabok Janggi"));         \
+        TestObject test;                                                         \
+        return QTest::qExec(&test, argc, argv);                                  \
+    }
+

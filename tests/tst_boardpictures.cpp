@@ -230,5 +230,5 @@ void TestBoardPictures::withoutAnyPicturesShowsPlainBoard()
     QCOMPARE(testing::TakeMessages(*form).size(), 1);
 }
 
-TABOK_ISOLATED_TEST_MAIN(TestBoardPictures)
+TABOK_MAIN_WINDOW_TEST_MAIN(TestBoardPictures)
 #include "tst_boardpictures.moc"

@@ -420,5 +420,5 @@ void TestBoardView::replayPositionSetsButtonsAndArrow()
     QCOMPARE(drawn, form->BoardBuffer);
 }
 
-TABOK_ISOLATED_TEST_MAIN(TestBoardView)
+TABOK_MAIN_WINDOW_TEST_MAIN(TestBoardView)
 #include "tst_boardview.moc"

@@ -474,5 +474,5 @@ void TestUserMove::cachedReply()
     }
 }
 
-TABOK_ISOLATED_TEST_MAIN(TestUserMove)
+TABOK_MAIN_WINDOW_TEST_MAIN(TestUserMove)
 #include "tst_usermove.moc"
