@@ -343,9 +343,6 @@ void TestGameCommands::lowMaterialPassAsks()
     QFETCH(bool, asked);
     QFETCH(int, answer);
     QFETCH(bool, sent);
-    const bool countsMaterial = variant == "janggi" || variant == "janggimodern";
-    if (countsMaterial && window->HanMaterial(BoardOf(kStartFEN)) == 0)
-        QSKIP("the material count of the players' panels is not built yet");
     QVERIFY(StartEngineGame(*window, variant));
     PlayingAt(humanIsCho ? 0 : 1, humanIsCho ? 0 : 1, humanIsCho);
     window->Game.Variant = variant;
