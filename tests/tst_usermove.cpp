@@ -449,8 +449,7 @@ void TestUserMove::cachedReply_data()
 // engine kept in force mode and told both moves; anything else is a miss.
 void TestUserMove::cachedReply()
 {
-    if (!form->BestMoves || !form->BestMoves->IsOpen())
-        QSKIP("the best-move cache is not open");
+    QVERIFY2(form->BestMoves && form->BestMoves->IsOpen(), "the best-move cache is not open");
     QFETCH(int, ply);
     QFETCH(QString, reply);
     QFETCH(bool, played);
