@@ -157,14 +157,18 @@ void TfmMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool TfmMain::AskYesNo(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, tr("Tabok Janggi"), question, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 bool TfmMain::FormCloseQuery()
 {
     if (!Engine.Connected)
         return true;
-    QMessageBox box(QMessageBox::Question, tr("Tabok Janggi"), tr("Are you sure to quit?"),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
+    if (!AskYesNo(tr("Are you sure to quit?")))
         return false;
     if (Game.Mode == gmAnalysis)
         SendCommand(Engine, QStringLiteral("exit"));

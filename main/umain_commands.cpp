@@ -9,8 +9,6 @@
 #include "sound/usound.h"
 #include "ui_umain.h"
 
-#include <QMessageBox>
-
 namespace {
 
 bool IsHumanToMove(const TGame &game, int32_t ply) { return game.HumanIsCho == (IsEven(ply) != 0); }
@@ -49,14 +47,6 @@ void ApplyGameOptions(TfmMain &main, const TGameOptions &options)
     main.Engine.SearchDepth = options.SearchDepth;
 }
 
-bool AskYesNo(QWidget *parent, const QString &question)
-{
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tabok Janggi"), question,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
 // Under the counting rules a pass while behind in material needs a Yes.
 bool PassConfirmed(TfmMain &main)
 {
@@ -66,7 +56,7 @@ bool PassConfirmed(TfmMain &main)
     const double cho = main.ChoMaterial(game.Boards[game.LastPly]);
     const double han = main.HanMaterial(game.Boards[game.LastPly]);
     const bool behind = game.HumanIsCho ? cho < han : han < cho;
-    return !behind || AskYesNo(&main, TfmMain::tr("Your score is less than opponent's score. pass anyway?"));
+    return !behind || main.AskYesNo(TfmMain::tr("Your score is less than opponent's score. pass anyway?"));
 }
 }  // namespace
 
@@ -233,7 +223,7 @@ void TfmMain::miBackHereClick()
 
 void TfmMain::miResetGameClick()
 {
-    if (!Engine.Connected || !AskYesNo(this, tr("Do you really want to reset this game?")))
+    if (!Engine.Connected || !AskYesNo(tr("Do you really want to reset this game?")))
         return;
     PlaySoundEffect(seReady);
     const bool hanBegan = Game.FirstPly == 1;
