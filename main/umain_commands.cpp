@@ -178,10 +178,7 @@ void TfmMain::miCmdPassClick()
     if (Engine.PassPending || !mayPass || Game.CurPly != Game.LastPly || !PassConfirmed(*this))
         return;
     Engine.PassPending = true;
-    if (Game.HumanIsCho)
-        SendUserMove(Game.HanClock, Game.ChoClock, QLatin1String(kPassMove));
-    else
-        SendUserMove(Game.ChoClock, Game.HanClock, QLatin1String(kPassMove));
+    SendUserMove(EngineClock(), HumanClock(), QLatin1String(kPassMove));
     // SendUserMove follows the pass with a ping; "go" (in force mode) and the
     // record of the pass wait for the engine's verdict.
 }
