@@ -96,6 +96,8 @@ public:
     void SendCommand(const TEngine &engine, const QString &command);
     void EngineNewGame(TEngine &engine, TGame &game);
     void SendUserMove(int32_t engineClock, int32_t userClock, const QString &move);
+    // The engine takes the turn: thinking set, no thinking line yet, force mode left, "go".
+    void EngineTurn();
     void ProcessEngineLine(const QString &line);
     void ShowThinking(int32_t depth, int32_t score, int32_t time, int32_t nodes, int32_t selDepth,
                       int32_t nps, int32_t tbHits, const QString &pv);

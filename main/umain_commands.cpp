@@ -13,15 +13,6 @@ namespace {
 
 bool IsHumanToMove(const TGame &game, int32_t ply) { return game.HumanIsCho == (IsEven(ply) != 0); }
 
-// The engine takes the turn: it searches from here on.
-void EngineTurn(TfmMain &main)
-{
-    main.Engine.Thinking = true;
-    main.Engine.ThinkRes.Depth = 0;
-    main.Engine.ForceMode = false;
-    main.SendCommand(main.Engine, QStringLiteral("go"));
-}
-
 void LeaveAnalysis(TfmMain &main)
 {
     if (main.Game.Mode != gmAnalysis)
@@ -148,7 +139,7 @@ void TfmMain::miBeginGameClick()
     PlaySoundEffect(seBegin);
     Game.Mode = gmPlaying;
     if (!IsHumanToMove(Game, Game.LastPly))
-        EngineTurn(*this);
+        EngineTurn();
     UpdateGameInfo();
     UpdateControls();
 }
@@ -197,7 +188,7 @@ void TfmMain::miSwitchPlayersClick()
     Game.HumanIsCho = !Game.HumanIsCho;
     if (Settings.AutoRotate)
         miRotate180Click();
-    EngineTurn(*this);
+    EngineTurn();
     UpdateGameInfo();
     UpdateControls();
 }

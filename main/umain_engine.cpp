@@ -77,6 +77,14 @@ void TfmMain::SendUserMove(int32_t engineClock, int32_t userClock, const QString
         PlaySoundEffect(seMove);
 }
 
+void TfmMain::EngineTurn()
+{
+    Engine.Thinking = true;
+    Engine.ThinkRes.Depth = 0;
+    Engine.ForceMode = false;
+    SendCommand(Engine, QStringLiteral("go"));
+}
+
 void TfmMain::ProcessEngineLine(const QString &line)
 {
     if (const QRegularExpressionMatch m = reThinking.match(line); m.hasMatch()) {
@@ -169,10 +177,8 @@ void TfmMain::AcceptPass()
     UpdateGameInfo();
     UpdateControls();
     // A pass made in force mode starts the engine only now that it has been taken.
-    if (Engine.ForceMode && Game.Mode == gmPlaying) {
-        Engine.ForceMode = false;
-        SendCommand(Engine, QStringLiteral("go"));
-    }
+    if (Engine.ForceMode && Game.Mode == gmPlaying)
+        EngineTurn();
 }
 
 void TfmMain::RefusePass()

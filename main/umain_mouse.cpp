@@ -176,12 +176,8 @@ void TfmMain::LetEngineReply(const QString &move)
     UpdateGameInfo();
     UpdateControls();
     FormPaint();
-    if (Engine.ForceMode) {
-        Engine.Thinking = true;
-        Engine.ThinkRes.Depth = 0;
-        Engine.ForceMode = false;
-        SendCommand(Engine, QStringLiteral("go"));
-    }
+    if (Engine.ForceMode)
+        EngineTurn();
 }
 
 // The engine answers every "lift" with one "highlight": an answer is for the
