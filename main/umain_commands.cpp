@@ -11,8 +11,6 @@
 
 namespace {
 
-bool IsHumanToMove(const TGame &game, int32_t ply) { return game.HumanIsCho == (IsEven(ply) != 0); }
-
 void LeaveAnalysis(TfmMain &main)
 {
     if (main.Game.Mode != gmAnalysis)
@@ -42,7 +40,7 @@ void ApplyGameOptions(TfmMain &main, const TGameOptions &options)
 bool PassConfirmed(TfmMain &main)
 {
     const TGame &game = main.Game;
-    if (game.Variant != QLatin1String("janggimodern") && game.Variant != QLatin1String("janggi"))
+    if (!IsPieceCountingRule(game.Variant))
         return true;
     const double cho = main.ChoMaterial(game.Boards[game.LastPly]);
     const double han = main.HanMaterial(game.Boards[game.LastPly]);

@@ -2,7 +2,6 @@
 
 #include "ui_umain.h"
 
-#include <QLocale>
 #include <QTimer>
 #include <algorithm>
 
@@ -14,9 +13,6 @@ QString FormatClock(int32_t centiseconds)
     const int32_t seconds = centiseconds / 100;
     return QString::asprintf("%d:%.2d", seconds / 60, seconds % 60);
 }
-
-// The shortest decimal text of a score, always with a decimal point.
-QString FormatMaterial(double value) { return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest); }
 
 // Material values of the pieces by kind, general first (piece code minus
 // the side's base); Cho's general counts nothing, Han's 1.5.
@@ -45,8 +41,6 @@ void PaintPanel(QWidget *panel, const QColor &background, const QColor &text)
     palette.setColor(QPalette::WindowText, text);
     panel->setPalette(palette);
 }
-
-bool IsHumanToMove(const TGame &game) { return game.HumanIsCho == (IsEven(game.CurPly) != 0); }
 }  // namespace
 
 void TfmMain::UpdateControls()
@@ -67,7 +61,7 @@ void TfmMain::UpdateControls()
     ui->miCmdPass->setEnabled((waiting && atLast) || analysis);
     ui->miPrevMove->setEnabled((waiting || analysis) && afterFirst);
     ui->miNextMove->setEnabled((waiting || analysis) && beforeLast);
-    ui->miBackHere->setEnabled((waiting && beforeLast && IsHumanToMove(Game)) || (analysis && beforeLast));
+    ui->miBackHere->setEnabled((waiting && beforeLast && IsHumanToMove(Game, Game.CurPly)) || (analysis && beforeLast));
     ui->miResetGame->setEnabled(waiting);
     ui->miSwitchPlayers->setEnabled(waiting && atLast);
     ui->miCmdMoveNow->setEnabled(thinking);
@@ -90,9 +84,9 @@ void TfmMain::UpdateGameInfo()
 
     const TBoard &latest = Game.Boards[std::clamp(Game.LastPly, 0, kMaxPly)];
     ui->laChoClock->setText(FormatClock(Game.ChoClock));
-    ui->laChoScore->setText(FormatMaterial(ChoMaterial(latest)));
+    ui->laChoScore->setText(MaterialText(ChoMaterial(latest)));
     ui->laHanClock->setText(FormatClock(Game.HanClock));
-    ui->laHanScore->setText(FormatMaterial(HanMaterial(latest)));
+    ui->laHanScore->setText(MaterialText(HanMaterial(latest)));
 
     const bool running = Game.Mode == gmPlaying || Game.Mode == gmAnalysis;
     PaintPanel(ui->pnVariant, running ? QColor(255, 255, 0) : QColor(), Qt::black);
