@@ -173,6 +173,8 @@ bool TfmMain::FormCloseQuery()
     if (Game.Mode == gmAnalysis)
         SendCommand(Engine, QStringLiteral("exit"));
     SendCommand(Engine, QStringLiteral("quit"));
+    // The engine hears the commands during the wait, not after it.
+    ProcessFlush(Engine.Process);
     QThread::msleep(500);
     return true;
 }
