@@ -2,6 +2,7 @@
 
 #include "main/ubestmovecache.h"
 #include "main/uengineprocess.h"
+#include "main/uenginewatch.h"
 #include "sound/usound.h"
 #include "ui_umain.h"
 
@@ -21,6 +22,21 @@ TfmMain *fmMain = nullptr;
 
 namespace {
 QString programFolderOverride;
+
+// The protocol log keeps this many of its latest lines, each cut to this length.
+constexpr int kProtocolLogLines = 5000;
+constexpr qsizetype kProtocolLineLength = 2000;
+
+// Engine text as it may be shown or recorded: every control character
+// (tab, escape, NUL and the like) becomes a blank.
+QString WithoutControlCharacters(const QString &text)
+{
+    QString clean = text;
+    for (QChar &c : clean)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return clean;
+}
 }  // namespace
 
 TfmMain::TfmMain(QWidget *parent)
@@ -59,10 +75,22 @@ void TfmMain::SetProgramFolder(const QString &folder) { programFolderOverride = 
 
 void TfmMain::SetStatus(int panel, const QString &text)
 {
-    (panel == 0 ? StatusPanel0 : StatusPanel1)->setText(text);
+    if (panel != 0) {
+        StatusPanel1->setText(text);
+        return;
+    }
+    // A missing or silent engine stays on show whatever the game says.
+    const QString trouble = EngineTroubleText();
+    StatusPanel0->setText(trouble.isEmpty() ? text : trouble);
 }
 
-void TfmMain::LogLine(const QString &line) { ui->mLog->appendPlainText(line); }
+void TfmMain::LogLine(const QString &line)
+{
+    if (line.size() <= kProtocolLineLength)
+        ui->mLog->appendPlainText(line);
+    else
+        ui->mLog->appendPlainText(line.left(kProtocolLineLength) + QStringLiteral(" ..."));
+}
 
 void TfmMain::FormCreate()
 {
@@ -76,6 +104,12 @@ void TfmMain::FormCreate()
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setFixedWidth(200);
     StatusPanel1 = new QLabel(this);
+    // Engine text is never taken for markup.
+    StatusPanel0->setTextFormat(Qt::PlainText);
+    StatusPanel1->setTextFormat(Qt::PlainText);
+    ui->mLog->setMaximumBlockCount(kProtocolLogLines);
+    EngineWatch = new TEngineWatch(this);
+    EngineWatch->OnNoAnswer = [this] { EngineDoesNotAnswer(); };
     // Long engine lines are cut off instead of widening the window.
     StatusPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->barStatus->addWidget(StatusPanel0);
@@ -195,17 +229,31 @@ void TfmMain::FormDestroy()
     FreeSounds();
 }
 
-void TfmMain::HandleEngineLine(const QString &line)
+void TfmMain::HandleEngineLine(const QString &text)
 {
+    const QString line = WithoutControlCharacters(text);
     LogLine(QStringLiteral("< ") + line);
-    SetStatus(1, QStringLiteral("< ") + line);
+    // The answer to a lift's ping is bookkeeping: the lifted piece's targets stay on show.
+    if (!EngineWatch->SettlesLift(line))
+        SetStatus(1, QStringLiteral("< ") + line);
     ProcessEngineLine(line);
 }
 
+// From now on the program goes on without an engine: a game in progress ends
+// unfinished and can still be saved.
 void TfmMain::HandleEngineEnded()
 {
     LogLine(QStringLiteral("Engine process ended."));
-    SetStatus(0, tr("Engine not connected"));
+    EngineEnded = true;
+    Engine.Connected = false;
+    Engine.PassPending = false;
+    PassPing = 0;
+    EngineWatch->Clear();
+    GameOver(QStringLiteral("*"), tr("The engine stopped"));
+    Engine.Thinking = false;
+    UpdateGameInfo();
+    UpdateControls();
+    SetStatus(0, QString());
 }
 
 bool TfmMain::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }

@@ -10,6 +10,7 @@
 //   umain_commands.cpp  the game commands of the menus and buttons
 //   umain_navigation.cpp stepping through the live game and a loaded record
 //   umain_clock.cpp     the game clock and the command panel
+//   umain_faults.cpp    the game flow under faults of the engine
 //   umain_settings.cpp  the settings file
 #pragma once
 
@@ -105,17 +106,13 @@ public:
     void ProcessFeatures(const QString &line);
     void HandleEngineLine(const QString &line) override;
     void HandleEngineEnded() override;
-    // Ping numbers whose answers the dialogue waits for, 0 for none: engine moves
-    // before the new game's answer belong to the game before; the pass ping's
-    // answer accepts a pending pass.
-    int32_t NewGamePing = 0;
+    // The number of the ping whose answer accepts a pending pass, 0 for none.
     int32_t PassPing = 0;
     void HandleMoveLine(const QString &move);
     void HandleResultLine(const QString &result, const QString &reason);
     void HandleInfoString();
-    void HandlePong(const QString &line);
+    void HandlePong(int32_t number);
     void AcceptPass();
-    void RefusePass();
 
     // --- Game record and game end (umain_record.cpp) ---
     void AddMoveToGame(const QString &move);
@@ -178,8 +175,6 @@ public:
     void BoardMouseDown(Qt::MouseButton button, int x, int y) override;
     void BoardMouseMove(int x, int y) override;
     void BoardMouseUp(Qt::MouseButton button, int x, int y) override;
-    // "lift" commands sent and not yet answered by a "highlight" line.
-    int32_t PendingLifts = 0;
     bool MayLift(Qt::MouseButton button) const;
     void CancelDrag();
     void RefuseDrop(const QString &move);
@@ -240,6 +235,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // --- Faults of the engine link (umain_faults.cpp) ---
+    // Whether an engine move may change the game now; says why not in reason.
+    bool EngineMayMove(const QString &move, QString &reason) const;
+    // The engine refused the pass pending, or a move it was told.
+    void HandleIllegalMove(const QString &line);
+    void TakeBackRefusedPly(const QString &move);
+    // The game-state panel's text while the engine is gone or silent, else empty.
+    QString EngineTroubleText() const;
+    void EngineDoesNotAnswer();
+    // Ends a drag with the piece back on its square and nothing sent.
+    void DropLiftedPiece();
+    // The successive passes that end a game under the piece-counting rules.
+    void EndByPointCount();
+    class TEngineWatch *EngineWatch = nullptr;
+    // The engine process has ended: the program goes on without it.
+    bool EngineEnded = false;
+    // The ply of the last move told to the engine with "usermove", -1 for none.
+    int32_t SentMovePly = -1;
+
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();

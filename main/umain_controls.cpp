@@ -70,6 +70,9 @@ void TfmMain::UpdateControls()
     ui->pnReplay->setVisible(mode == gmReplay);
 
     const bool clockRuns = mode == gmPlaying || analysis;
+    // A piece in hand goes back when the game leaves play: its drop sends nothing.
+    if (!clockRuns)
+        DropLiftedPiece();
     if (clockRuns && !timerGame->isActive())
         timerGame->start();
     else if (!clockRuns && timerGame->isActive())

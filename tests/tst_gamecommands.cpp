@@ -18,6 +18,20 @@ TBoard BoardOf(const QString &fen)
 
 int CountOf(const QStringList &list, const QString &item) { return static_cast<int>(list.count(item)); }
 
+// The commands of a new game on the engine, with the ping numbered ping.
+QStringList NewGameCommands(const TfmMain &window, const QString &fen, int32_t ping)
+{
+    return {QStringLiteral("memory %1").arg(window.Engine.MemoryMB),
+            QStringLiteral("cores %1").arg(window.Engine.Cores),
+            QStringLiteral("new"),
+            QStringLiteral("variant ") + window.Game.Variant,
+            QStringLiteral("level 40 %1 0").arg(window.Game.TimerMinutes),
+            QStringLiteral("sd %1").arg(window.Engine.SearchDepth),
+            QStringLiteral("easy"),
+            QStringLiteral("setboard ") + fen,
+            QStringLiteral("ping %1").arg(ping)};
+}
+
 // Stand-ins for the chooser and the editor that answer at once.
 class TAnsweringChooser : public TfmSelectSetup {
 public:
@@ -421,6 +435,7 @@ void TestGameCommands::resetGameAsksAndRestarts()
     window->Game.TimerMinutes = 10;
     window->Game.ChoClock = 1234;
     window->Game.StartFEN = kPuzzleFEN;
+    const int32_t ping = window->Engine.PingNo;
     TQuestionAnswer question{QMessageBox::StandardButton(answer)};
     window->miResetGameClick();
     QVERIFY(question.asked);
@@ -436,6 +451,9 @@ void TestGameCommands::resetGameAsksAndRestarts()
         return;
     }
     QCOMPARE(window->Game.HanClock, 60000);
+    QCOMPARE(SentCommands(*window), NewGameCommands(*window, kPuzzleFEN, ping));
+    QCOMPARE(window->Game.Mode, int32_t(gmSetup));
+    QCOMPARE(window->Game.HumanIsCho, true);
     QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(kPuzzleFEN));
     QCOMPARE(window->ui->laGameIndex->text(),
              QStringLiteral("%1/%2").arg(window->Game.CurPly).arg(window->Game.LastPly));
@@ -471,8 +489,11 @@ void TestGameCommands::newGameFromChooser()
     chooser.Chosen.SearchDepth = 7;
     window->Settings.SearchDepth = 13;
     window->Game.Mode = gmGameOver;
+    const int32_t ping = window->Engine.PingNo;
     window->miSetupClick();
     fmSelectSetup = nullptr;
+    QCOMPARE(SentCommands(*window), NewGameCommands(*window, chooser.StartFENs.at(15), ping));
+    QCOMPARE(window->Game.Mode, int32_t(gmSetup));
     QCOMPARE(window->Game.HumanIsCho, false);
     QCOMPARE(window->Game.BoardUpright, false);
     QCOMPARE(window->Game.TimerMinutes, 5);
