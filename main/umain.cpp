@@ -21,6 +21,7 @@ TfmMain *fmMain = nullptr;
 
 namespace {
 QString programFolderOverride;
+const char *const kCacheNotAvailable = "Best-move cache not available: playing without it.";
 }  // namespace
 
 TfmMain::TfmMain(QWidget *parent)
@@ -63,6 +64,13 @@ void TfmMain::SetStatus(int panel, const QString &text)
 }
 
 void TfmMain::LogLine(const QString &line) { ui->mLog->appendPlainText(line); }
+
+void TfmMain::ClearProtocolLog()
+{
+    ui->mLog->clear();
+    if (!BestMoves || !BestMoves->IsOpen())
+        LogLine(QLatin1String(kCacheNotAvailable));
+}
 
 void TfmMain::FormCreate()
 {
@@ -117,7 +125,7 @@ void TfmMain::OpenBestMoveCache()
     BestMoves = std::make_unique<TBestMoveCache>();
     BestMoves->OnNote = [this](const QString &note) { LogLine(note); };
     if (!BestMoves->Open(QDir(SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3")), AppDir))
-        LogLine(QStringLiteral("Best-move cache not available: playing without it."));
+        LogLine(QLatin1String(kCacheNotAvailable));
 }
 
 void TfmMain::StartEngine(const QString &path)
