@@ -98,6 +98,8 @@ void TfmMain::FormCreate()
     ConnectActions();
 
     ui->pnProtoCmd->hide();
+    FitNavigationRow();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     AppDir = QDir(ProgramFolder()).absolutePath() + QLatin1Char('/');
     ReadSettings();
     ApplyBoardSize();
@@ -106,6 +108,7 @@ void TfmMain::FormCreate()
     if (InitSounds(AppDir) >= 0)
         SetSoundVolume(25);
     ResetGameState(true);
+    ShowGameIndex();
     SetPositionFromFEN(QLatin1String(kStartFEN));
     ui->pnVariant->setText(RuleText(Settings.VariantIndex));
     UpdateGameInfo();
@@ -212,6 +215,14 @@ void TfmMain::HandleEngineEnded()
 {
     LogLine(QStringLiteral("Engine process ended."));
     SetStatus(0, tr("Engine not connected"));
+}
+
+// The window's size follows the board: there is nothing to fill a larger one.
+void TfmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 bool TfmMain::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }

@@ -240,8 +240,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void FitNavigationRow();
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();

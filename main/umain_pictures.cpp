@@ -172,7 +172,7 @@ void TfmMain::ApplyBoardSize()
     ui->bvBoard->setFixedSize(9 * SquareSize + LabelWidth + 15, 10 * SquareSize + LabelWidth + 12);
     centralWidget()->layout()->setAlignment(ui->bvBoard, Qt::AlignLeft | Qt::AlignTop);
     centralWidget()->layout()->activate();
-    resize(minimumSizeHint());
+    setFixedSize(minimumSizeHint());
 }
 
 bool TfmMain::LoadPictures()
