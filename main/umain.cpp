@@ -201,6 +201,7 @@ void TfmMain::FormDestroy()
         BestMoves->Close();
     BestMoves.reset();
     ProcessStop(Engine.Process);
+    SetSoundSwitch(nullptr);  // it reads this window's settings
     FreeSounds();
 }
 
