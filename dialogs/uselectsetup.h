@@ -4,33 +4,10 @@
 // and the automatic cache run do nothing.
 #pragma once
 
-#include "common/ucommon.h"
+#include "dialogs/ugameoptions.h"
 
 #include <QDialog>
 #include <QStringList>
-
-// The game options the chooser and the position editor offer (their
-// cbVariant, cbMinutes, cbMemory, seCores and seDepth), as the user left them.
-struct TGameOptions {
-    QString VariantName = QStringLiteral("janggimodern");
-    int32_t VariantIndex = 2;
-    int32_t MinutesIndex = 2;
-    int32_t MemoryIndex = 3;
-    int32_t Cores = 2;
-    int32_t SearchDepth = 20;
-
-    static TGameOptions FromSettings(const TSettings &settings)
-    {
-        TGameOptions options;
-        options.VariantIndex = settings.VariantIndex;
-        options.VariantName = VariantIndexToName(settings.VariantIndex);
-        options.MinutesIndex = settings.TimerIndex;
-        options.MemoryIndex = settings.MemoryIndex;
-        options.Cores = settings.Cores;
-        options.SearchDepth = settings.SearchDepth;
-        return options;
-    }
-};
 
 class TfmSelectSetup : public QDialog {
 public:
