@@ -1,25 +1,10 @@
 #include "dialogs/upositionpicture.h"
+#include "setuptesting.h"
 
-#include <QPainter>
 #include <QtTest>
 
 namespace {
-// A plain board and one flat colour per piece code, so that every square
-// tells which piece was drawn on it.
-TBoardPictures FlatPictures(int32_t squareSize)
-{
-    TBoardPictures pictures;
-    pictures.SquareSize = squareSize;
-    pictures.Board = QImage(9 * squareSize, 10 * squareSize, QImage::Format_ARGB32_Premultiplied);
-    pictures.Board.fill(QColor(200, 160, 100));
-    for (int code = pcHanGeneral; code <= pcChoSoldier; ++code) {
-        pictures.Pieces[code] = QImage(squareSize, squareSize, QImage::Format_ARGB32_Premultiplied);
-        pictures.Pieces[code].fill(Qt::transparent);
-        QPainter painter(&pictures.Pieces[code]);
-        painter.fillRect(2, 2, squareSize - 4, squareSize - 4, QColor(code * 15, 0, 255 - code * 15));
-    }
-    return pictures;
-}
+using testing::FlatPictures;
 
 QRgb SquareCentre(const QImage &picture, int32_t squareSize, int x, int y)
 {
