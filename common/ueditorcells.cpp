@@ -34,6 +34,12 @@ int32_t TEditorCells::At(int32_t row, int32_t column) const
     return IsOnBoard(row, column, kColumns) ? grid[Index(row, column)] : pcEmpty;
 }
 
+void TEditorCells::Remove(int32_t row, int32_t column)
+{
+    if (IsOnBoard(row, column, kColumns))
+        grid[Index(row, column)] = pcEmpty;
+}
+
 void TEditorCells::SetUpright(bool value)
 {
     if (value != upright)
@@ -101,15 +107,25 @@ void TEditorCells::Clear()
     FillFromPosition(generals);
 }
 
-QString TEditorCells::Placement() const
+TBoard TEditorCells::Position() const
 {
     const TGrid cells = upright ? grid : Rotated(grid);
+    TBoard position;
+    for (int32_t row = 0; row < kRows; ++row)
+        for (int32_t column = 1; column < kFirstPaletteColumn; ++column)
+            position.set(row, column, cells[Index(row, column)]);
+    return position;
+}
+
+QString TEditorCells::Placement() const
+{
+    const TBoard position = Position();
     QStringList rows;
     for (int32_t row = 0; row < kRows; ++row) {
         QString text;
         int32_t empty = 0;
         for (int32_t column = 1; column < kFirstPaletteColumn; ++column) {
-            const int32_t piece = cells[Index(row, column)];
+            const int32_t piece = position.at(row, column);
             if (piece == pcEmpty) {
                 ++empty;
                 continue;

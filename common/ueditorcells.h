@@ -31,9 +31,13 @@ public:
     void FillFromPosition(const TBoard &position);
     // Only the two generals on the board, everything else in the palette.
     void Clear();
+    // Empties one cell.
+    void Remove(int32_t row, int32_t column);
     // Turns the view by half a turn.
     void Rotate();
 
+    // The position on the board, upright whatever the view.
+    TBoard Position() const;
     // The FEN placement of the board, upright whatever the view.
     QString Placement() const;
     // The position text with the side to move (sideCho or sideHan) and counters "0 1".

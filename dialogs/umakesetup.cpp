@@ -45,12 +45,12 @@ TfmMakeSetup::~TfmMakeSetup()
         fmMakeSetup = nullptr;
 }
 
-void TfmMakeSetup::SetDefaults(const TSettings &settings) { GameOptions = TGameOptions::FromSettings(settings); }
+void TfmMakeSetup::SetDefaults(const TSettings &settings) { ui->pnOptions->SetDefaults(settings); }
 
 void TfmMakeSetup::SetBoardUpright(bool upright)
 {
     Cells.SetUpright(upright);
-    ui->bvBoard->update();
+    FormPaint();
 }
 
 void TfmMakeSetup::LoadPosition(const TBoard &position, int32_t side)
@@ -59,25 +59,25 @@ void TfmMakeSetup::LoadPosition(const TBoard &position, int32_t side)
     SelectNextTurn(side == sideCho ? sideCho : sideHan);
     ShowCellsAsFEN();
     DragPiece = pcEmpty;
+    FormPaint();
 }
 
-void TfmMakeSetup::BuildBaseImage(const QImage &boardPicture, const std::array<QImage, 32> &piecePictures)
+void TfmMakeSetup::BuildBaseImage(const TBoardPictures &pictures)
 {
-    PiecePictures = piecePictures;
-    BaseImage = QImage(TEditorCells::kColumns * Cell, TEditorCells::kRows * Cell, QImage::Format_RGB32);
+    Pictures = pictures;
+    BaseImage = QImage(TEditorCells::kColumns * Cell, TEditorCells::kRows * Cell, QImage::Format_ARGB32_Premultiplied);
     BaseImage.fill(kPaletteGrey);
     QPainter painter(&BaseImage);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, boardPicture);
+    painter.drawImage(0, 0, pictures.Board);
     // The palette's grid: two lines between its columns, nine between its rows.
     painter.setPen(Qt::white);
-    const int32_t paletteLeft = 9 * Cell;
     for (const int32_t x : {10 * Cell, 11 * Cell})
         painter.drawLine(x, 6, x, 10 * Cell - 7);
     for (int32_t i = 1; i <= 9; ++i)
-        painter.drawLine(paletteLeft + 6, i * Cell, 12 * Cell - 7, i * Cell);
+        painter.drawLine(9 * Cell + 6, i * Cell, 12 * Cell - 7, i * Cell);
     painter.end();
-    ui->bvBoard->update();
+    FormPaint();
 }
 
 QString TfmMakeSetup::FEN() const { return ui->eFEN->text(); }
@@ -86,7 +86,7 @@ int32_t TfmMakeSetup::UserPlays() const { return ui->rbUserPlaysHan->isChecked()
 
 int32_t TfmMakeSetup::NextTurn() const { return ui->rbNextTurnHan->isChecked() ? 1 : 0; }
 
-TGameOptions TfmMakeSetup::Options() const { return GameOptions; }
+TGameOptions TfmMakeSetup::Options() const { return ui->pnOptions->Options(); }
 
 void TfmMakeSetup::SelectNextTurn(int32_t side)
 {
@@ -95,24 +95,36 @@ void TfmMakeSetup::SelectNextTurn(int32_t side)
 
 void TfmMakeSetup::ShowCellsAsFEN() { ui->eFEN->setText(Cells.ToFEN(NextTurn() == 0 ? sideCho : sideHan)); }
 
-// The picture of the cells, the dragged piece left out of its cell and drawn
-// at the mouse instead.
-void TfmMakeSetup::FormPaint(QPainter &painter) const
+// Draws the pieces into WorkImage, the dragged one left out of its cell (it
+// follows the mouse), and asks for the board area to be repainted.
+void TfmMakeSetup::FormPaint()
 {
-    painter.drawImage(kPictureOrigin, BaseImage);
-    painter.setClipRect(QRect(kPictureOrigin, BaseImage.size()));
+    TEditorCells shown = Cells;
+    if (DragPiece != pcEmpty)
+        shown.Remove(DragRow, DragCol);
+    WorkImage = BaseImage;
+    QPainter painter(&WorkImage);
+    if (!Pictures.Board.isNull())
+        painter.drawImage(0, 0, DrawPosition(Pictures, shown.Position(), shown.Upright()));
     for (int32_t row = 0; row < TEditorCells::kRows; ++row) {
-        for (int32_t column = 1; column <= TEditorCells::kColumns; ++column) {
-            const int32_t piece = Cells.At(row, column);
-            if (piece == pcEmpty || (DragPiece != pcEmpty && row == DragRow && column == DragCol))
-                continue;
-            painter.drawImage(kPictureOrigin + QPoint((column - 1) * Cell, row * Cell + 3), PiecePictures[piece + 16]);
+        for (int32_t column = TEditorCells::kFirstPaletteColumn; column <= TEditorCells::kColumns; ++column) {
+            const int32_t piece = shown.At(row, column);
+            if (piece != pcEmpty)
+                painter.drawImage((column - 1) * Cell, row * Cell, Pictures.Pieces[piece]);
         }
     }
-    if (DragPiece != pcEmpty) {
-        const int32_t shift = DragOffset + Cell / 10;
-        painter.drawImage(kPictureOrigin + DragPoint - QPoint(shift, shift), PiecePictures[DragPiece + 16]);
-    }
+    painter.end();
+    ui->bvBoard->update();
+}
+
+void TfmMakeSetup::PaintBoardArea(QPainter &painter) const
+{
+    painter.drawImage(kPictureOrigin, WorkImage);
+    if (DragPiece == pcEmpty)
+        return;
+    painter.setClipRect(QRect(kPictureOrigin, WorkImage.size()));
+    const int32_t shift = DragOffset + Cell / 10;
+    painter.drawImage(kPictureOrigin + DragPoint - QPoint(shift, shift), Pictures.Pieces[DragPiece]);
 }
 
 bool TfmMakeSetup::CellAt(QPoint point, int32_t &row, int32_t &column) const
@@ -129,7 +141,7 @@ bool TfmMakeSetup::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Paint: {
         QPainter painter(ui->bvBoard);
-        FormPaint(painter);
+        PaintBoardArea(painter);
         return true;
     }
     case QEvent::MouseButtonPress: {
@@ -161,7 +173,7 @@ void TfmMakeSetup::bvBoardMouseDown(Qt::MouseButton button, QPoint point)
     DragRow = row;
     DragCol = column;
     DragPoint = point;
-    ui->bvBoard->update();
+    FormPaint();
 }
 
 void TfmMakeSetup::bvBoardMouseMove(QPoint point)
@@ -170,13 +182,15 @@ void TfmMakeSetup::bvBoardMouseMove(QPoint point)
         return;
     int32_t row = 0;
     int32_t column = 0;
-    if (!CellAt(point, row, column)) {
-        // Off the cells the drag ends at once; the piece stays where it was.
-        PlaySound(seIllegal);
-        DragPiece = pcEmpty;
-    }
     DragPoint = point;
-    ui->bvBoard->update();
+    if (CellAt(point, row, column)) {
+        ui->bvBoard->update();
+        return;
+    }
+    // Off the cells the drag ends at once; the piece stays where it was.
+    PlaySound(seIllegal);
+    DragPiece = pcEmpty;
+    FormPaint();
 }
 
 void TfmMakeSetup::bvBoardMouseUp(Qt::MouseButton button, QPoint point)
@@ -193,7 +207,7 @@ void TfmMakeSetup::bvBoardMouseUp(Qt::MouseButton button, QPoint point)
         PlaySound(seIllegal);
     }
     DragPiece = pcEmpty;
-    ui->bvBoard->update();
+    FormPaint();
 }
 
 void TfmMakeSetup::rgNextTurnClick() { ShowCellsAsFEN(); }
@@ -205,13 +219,13 @@ void TfmMakeSetup::bnResetClick()
     ui->rbUserPlaysCho->setChecked(true);
     DragPiece = pcEmpty;
     ui->eFEN->setText(QLatin1String(kClearFEN));
-    ui->bvBoard->update();
+    FormPaint();
 }
 
 void TfmMakeSetup::bnRotateClick()
 {
     Cells.Rotate();
-    ui->bvBoard->update();
+    FormPaint();
 }
 
 void TfmMakeSetup::ShowFileError(const QString &error)
@@ -245,7 +259,7 @@ bool TfmMakeSetup::LoadFEN(const QString &path)
     SelectNextTurn(parsed.SideToMove);
     ui->eFEN->setText(line);
     DragPiece = pcEmpty;
-    ui->bvBoard->update();
+    FormPaint();
     return true;
 }
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "common/ueditorcells.h"
-#include "dialogs/uselectsetup.h"
+#include "dialogs/ugameoptions.h"
+#include "dialogs/upositionpicture.h"
 
 #include <QDialog>
 #include <QImage>
-#include <array>
 #include <functional>
 
 namespace Ui {
@@ -26,9 +26,8 @@ public:
     void SetBoardUpright(bool upright);
     // The position on show and its side to move (sideCho, any other value Han).
     void LoadPosition(const TBoard &position, int32_t side);
-    // The board picture at the editor's square size and the piece pictures
-    // (the editor's size at piece code + 16) in force.
-    void BuildBaseImage(const QImage &boardPicture, const std::array<QImage, 32> &piecePictures);
+    // The board and piece pictures in force, at the editor's square size.
+    void BuildBaseImage(const TBoardPictures &pictures);
 
     // Read after OK.
     QString FEN() const;
@@ -51,7 +50,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormPaint(QPainter &painter) const;
+    void FormPaint();
+    void PaintBoardArea(QPainter &painter) const;
     void bvBoardMouseDown(Qt::MouseButton button, QPoint point);
     void bvBoardMouseMove(QPoint point);
     void bvBoardMouseUp(Qt::MouseButton button, QPoint point);
@@ -67,9 +67,9 @@ private:
 
     Ui::TfmMakeSetup *ui;
     TEditorCells Cells;
-    TGameOptions GameOptions;
-    QImage BaseImage;
-    std::array<QImage, 32> PiecePictures;
+    TBoardPictures Pictures;
+    QImage BaseImage;  // the board picture and the palette's grid
+    QImage WorkImage;  // BaseImage with the pieces, the dragged one left out
     const int32_t Cell = 49;
     const int32_t DragOffset = Cell / 2 + 1;
     int32_t DragPiece = pcEmpty;

@@ -3,6 +3,7 @@
 #include "mainwindowtesting.h"
 #include "sound/usound.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,7 +60,7 @@ public:
         editor.SetDefaults(main.Settings);
         editor.SetBoardUpright(upright);
         editor.LoadPosition(BoardOf(fen), side);
-        editor.BuildBaseImage(main.EditorBoardPicture, main.PiecePictures);
+        editor.BuildBaseImage(TBoardPictures::From(main.EditorBoardPicture, main.PiecePictures, 49, 16));
         editor.show();
     }
 
@@ -300,12 +301,14 @@ void TestMakeSetup::pictureShowsPiecesAndPalette()
     QCOMPARE(shot.pixelColor(origin + QPoint(9 * 49 + 6, 49)), QColor(Qt::white));
     QCOMPARE(shot.pixelColor(origin + QPoint(12 * 49 - 7, 9 * 49)), QColor(Qt::white));
     QCOMPARE(shot.pixelColor(origin + QPoint(20, 20)), window->EditorBoardPicture.pixelColor(20, 20));
-    // The Han general's picture, drawn at (4 * 49, 49 + 3).
+    // The Han general's picture, drawn at (4 * 49, 49), a Cho chariot's at (10 * 49, 5 * 49).
     const QImage &general = window->PiecePictures[pcHanGeneral + 16];
     const QPoint centre(general.width() / 2, general.height() / 2);
     const QColor expected = general.pixelColor(centre);
     QCOMPARE(expected.alpha(), 255);
-    QCOMPARE(shot.pixelColor(origin + QPoint(4 * 49, 49 + 3) + centre), expected);
+    QCOMPARE(shot.pixelColor(origin + QPoint(4 * 49, 49) + centre), expected);
+    const QImage &chariot = window->PiecePictures[pcChoChariot + 16];
+    QCOMPARE(shot.pixelColor(origin + QPoint(10 * 49, 5 * 49) + centre), chariot.pixelColor(centre));
 }
 
 void TestMakeSetup::saveWritesTheTextAndCrLf()
@@ -401,7 +404,7 @@ void TestMakeSetup::unreadableFileIsReported()
 }
 
 // Edit Setup worked with the mouse: Clear, a Cho chariot and a Han cannon on
-// the board, Han to move, then OK. The engine hears the position after
+// the board, Han to move, another rule and timer, then OK. The engine hears the position after
 // "force", and Begin lets it (Han) move first.
 void TestMakeSetup::editSetupStartsTheGameWithHanToMove()
 {
@@ -418,6 +421,8 @@ void TestMakeSetup::editSetupStartsTheGameWithHanToMove()
             QTest::mouseRelease(board, Qt::LeftButton, {}, to);
         }
         shown.findChild<QRadioButton *>("rbNextTurnHan")->click();
+        shown.findChild<QComboBox *>("cbVariant")->setCurrentIndex(1);
+        shown.findChild<QComboBox *>("cbMinutes")->setCurrentIndex(0);
     };
     window->Game.Mode = gmSetup;
     window->Game.BoardUpright = true;
@@ -435,8 +440,8 @@ void TestMakeSetup::editSetupStartsTheGameWithHanToMove()
         QString("memory %1").arg(MemoryIndexToMB(settings.MemoryIndex)),
         QString("cores %1").arg(settings.Cores),
         "new",
-        "variant " + VariantIndexToName(settings.VariantIndex),
-        QString("level 40 %1 0").arg(TimerIndexToMinutes(settings.TimerIndex)),
+        "variant janggitraditional",
+        "level 40 5 0",
         QString("sd %1").arg(settings.SearchDepth),
         "easy",
         "force",
@@ -452,10 +457,14 @@ void TestMakeSetup::editSetupStartsTheGameWithHanToMove()
     window->miBeginGameClick();
     QCOMPARE(sent.Commands.last(), QString("go"));
     QVERIFY(WaitFor([&] { return window->Game.LastPly == 2; }, 60000));
+    // Han's reply: a move of a Han piece, or a pass (this rule has no counting).
     const QString reply = window->Game.Moves[2];
     int32_t fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
-    QVERIFY2(ReadMoveSquares(reply, fromRow, fromColumn, toRow, toColumn), qPrintable(reply));
-    QVERIFY(IsHanPiece(BoardOf(fen).at(fromRow, fromColumn), true));
+    if (reply != QLatin1String(kPassMove)) {
+        QVERIFY2(ReadMoveSquares(reply, fromRow, fromColumn, toRow, toColumn), qPrintable(reply));
+        QVERIFY(IsHanPiece(BoardOf(fen).at(fromRow, fromColumn), true));
+    }
+    QVERIFY(!window->Engine.Thinking);
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestMakeSetup)
