@@ -1,6 +1,8 @@
 #include "dialogs/uabout.h"
 #include "dialogs/ugameover.h"
+#include "dialogs/umakesetup.h"
 #include "dialogs/upictures.h"
+#include "dialogs/uselectsetup.h"
 #include "dialogs/usplash.h"
 #include "main/umain.h"
 #include "main/utranslations.h"
@@ -16,6 +18,8 @@ namespace {
 struct TForms {
     std::unique_ptr<TfmMain> main;
     std::unique_ptr<TfmAbout> about;
+    std::unique_ptr<TfmSelectSetup> selectSetup;
+    std::unique_ptr<TfmMakeSetup> makeSetup;
     std::unique_ptr<TfmGameOver> gameOver;
 };
 
@@ -25,6 +29,10 @@ void CreateForms(TForms &forms)
     forms.main = std::make_unique<TfmMain>();
     forms.about = std::make_unique<TfmAbout>(forms.main.get());
     fmAbout = forms.about.get();
+    forms.selectSetup = std::make_unique<TfmSelectSetup>(forms.main.get());
+    fmSelectSetup = forms.selectSetup.get();
+    forms.makeSetup = std::make_unique<TfmMakeSetup>(forms.main.get());
+    fmMakeSetup = forms.makeSetup.get();
     forms.gameOver = std::make_unique<TfmGameOver>(forms.main.get());
     fmGameOver = forms.gameOver.get();
 }
