@@ -1,4 +1,5 @@
 #include "dialogs/uabout.h"
+#include "dialogs/uevalgraph.h"
 #include "dialogs/ugameover.h"
 #include "dialogs/upictures.h"
 #include "dialogs/usplash.h"
@@ -17,6 +18,7 @@ struct TForms {
     std::unique_ptr<TfmMain> main;
     std::unique_ptr<TfmAbout> about;
     std::unique_ptr<TfmGameOver> gameOver;
+    std::unique_ptr<TfmEvalGraph> evalGraph;
 };
 
 // Creating the main window reads the settings and starts the engine.
@@ -27,6 +29,8 @@ void CreateForms(TForms &forms)
     fmAbout = forms.about.get();
     forms.gameOver = std::make_unique<TfmGameOver>(forms.main.get());
     fmGameOver = forms.gameOver.get();
+    forms.evalGraph = std::make_unique<TfmEvalGraph>(forms.main.get());
+    fmEvalGraph = forms.evalGraph.get();
 }
 
 // Engine lines that arrive meanwhile are handled like any other event.

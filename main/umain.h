@@ -238,8 +238,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    void FormChangeBounds();
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();
