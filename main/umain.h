@@ -138,7 +138,7 @@ public:
     // Loads the chosen board and piece set at the current square size. All
     // pictures change together or not at all; on failure the pictures on show
     // are kept (or, with none usable, the first board and set), the user is
-    // told, and the result is false.
+    // told, and the result is false. Settings keeps the user's choice either way.
     bool LoadPictures();
     // The board and piece set on show (-1 before the first load).
     int32_t LoadedBoardImage = -1;
