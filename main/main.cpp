@@ -2,6 +2,7 @@
 #include "dialogs/uevalgraph.h"
 #include "dialogs/ugameover.h"
 #include "dialogs/upictures.h"
+#include "dialogs/uselectsetup.h"
 #include "dialogs/usplash.h"
 #include "main/umain.h"
 #include "main/utranslations.h"
@@ -17,6 +18,7 @@ namespace {
 struct TForms {
     std::unique_ptr<TfmMain> main;
     std::unique_ptr<TfmAbout> about;
+    std::unique_ptr<TfmSelectSetup> selectSetup;
     std::unique_ptr<TfmGameOver> gameOver;
     std::unique_ptr<TfmEvalGraph> evalGraph;
 };
@@ -27,6 +29,8 @@ void CreateForms(TForms &forms)
     forms.main = std::make_unique<TfmMain>();
     forms.about = std::make_unique<TfmAbout>(forms.main.get());
     fmAbout = forms.about.get();
+    forms.selectSetup = std::make_unique<TfmSelectSetup>(forms.main.get());
+    fmSelectSetup = forms.selectSetup.get();
     forms.gameOver = std::make_unique<TfmGameOver>(forms.main.get());
     fmGameOver = forms.gameOver.get();
     forms.evalGraph = std::make_unique<TfmEvalGraph>(forms.main.get());

@@ -78,18 +78,19 @@ void TfmMain::miSetupClick()
     if (!Engine.Connected || !fmSelectSetup)
         return;
     fmSelectSetup->SetDefaults(Settings);
+    fmSelectSetup->SetPictures(TBoardPictures::From(BoardPicture, PiecePictures, SquareSize));
     if (fmSelectSetup->exec() == QDialog::Rejected)
         return;
     LeaveAnalysis(*this);
     PlaySoundEffect(seReady);
     ResetGameState(true);
-    const TGameOptions options = fmSelectSetup->Options;
+    const TGameOptions options = fmSelectSetup->Options();
     Game.TimerMinutes = TimerIndexToMinutes(options.MinutesIndex);
     SetClocks(Game);
-    Game.HumanIsCho = fmSelectSetup->UserPlays == 0;
+    Game.HumanIsCho = fmSelectSetup->UserPlays() == 0;
     Game.BoardUpright = Game.HumanIsCho;
     ShowGameIndex();
-    Game.StartFEN = fmSelectSetup->ChosenFEN;
+    Game.StartFEN = fmSelectSetup->ChosenFEN();
     SetPositionFromFEN(Game.StartFEN);
     UpdateControls();
     ApplyGameOptions(*this, options);

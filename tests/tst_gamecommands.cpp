@@ -2,6 +2,7 @@
 #include "dialogs/umakesetup.h"
 #include "dialogs/uselectsetup.h"
 #include "mainwindowtesting.h"
+#include "setuptesting.h"
 
 #include <QtTest>
 
@@ -18,14 +19,19 @@ TBoard BoardOf(const QString &fen)
 
 int CountOf(const QStringList &list, const QString &item) { return static_cast<int>(list.count(item)); }
 
-// Stand-ins for the chooser and the editor that answer at once.
+// The chooser as a user answers it: a cell clicked, the options chosen.
 class TAnsweringChooser : public TfmSelectSetup {
 public:
     int Answer = QDialog::Accepted;
-    TGameOptions Chosen;
+    int Tab = tabCho;
+    int Cell = 0;
+    TSettings Chosen;
     int exec() override
     {
-        Options = Chosen;
+        show();
+        ClickSetupCell(*this, Tab, Cell);
+        SetDefaults(Chosen);
+        hide();
         return Answer;
     }
 };
@@ -461,11 +467,10 @@ void TestGameCommands::newGameFromChooser()
 {
     TAnsweringChooser chooser;
     fmSelectSetup = &chooser;
-    chooser.ChosenFEN = chooser.StartFENs.at(15);
-    chooser.UserPlays = 1;
-    chooser.Chosen.VariantName = "janggitraditional";
+    chooser.Tab = TfmSelectSetup::tabHan;
+    chooser.Cell = 15;
     chooser.Chosen.VariantIndex = 1;
-    chooser.Chosen.MinutesIndex = 0;
+    chooser.Chosen.TimerIndex = 0;
     chooser.Chosen.MemoryIndex = 1;
     chooser.Chosen.Cores = 1;
     chooser.Chosen.SearchDepth = 7;
@@ -478,8 +483,8 @@ void TestGameCommands::newGameFromChooser()
     QCOMPARE(window->Game.TimerMinutes, 5);
     QCOMPARE(window->Game.ChoClock, 30000);
     QCOMPARE(window->Game.HanClock, 30000);
-    QCOMPARE(window->Game.StartFEN, chooser.StartFENs.at(15));
-    QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(chooser.StartFENs.at(15)));
+    QCOMPARE(window->Game.StartFEN, TfmSelectSetup::StartFENs().at(15));
+    QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(TfmSelectSetup::StartFENs().at(15)));
     QCOMPARE(window->Game.Variant, QString("janggitraditional"));
     QCOMPARE(window->ui->pnVariant->text(), RuleText(1));
     QCOMPARE(window->Engine.MemoryMB, 128);
@@ -493,7 +498,8 @@ void TestGameCommands::newGameCancelledChangesNothing()
     TAnsweringChooser chooser;
     fmSelectSetup = &chooser;
     chooser.Answer = QDialog::Rejected;
-    chooser.ChosenFEN = kPuzzleFEN;
+    chooser.Tab = TfmSelectSetup::tabBakbo;
+    chooser.Cell = 1;
     window->Game.Mode = gmAnalysis;
     window->Game.ChoClock = 777;
     window->miSetupClick();
@@ -513,7 +519,8 @@ void TestGameCommands::newGameLeavesAnalysis()
     window->ui->mLogAnal->show();
     TAnsweringChooser chooser;
     fmSelectSetup = &chooser;
-    chooser.ChosenFEN = kPuzzleFEN;
+    chooser.Tab = TfmSelectSetup::tabBakbo;
+    chooser.Cell = 1;
     window->miSetupClick();
     fmSelectSetup = nullptr;
     QCOMPARE(sent.Commands.mid(0, 2), (QStringList{"analyze", "exit"}));
