@@ -1,4 +1,5 @@
 #include "dialogs/uabout.h"
+#include "dialogs/uevalgraph.h"
 #include "dialogs/ugameover.h"
 #include "dialogs/umakesetup.h"
 #include "dialogs/upictures.h"
@@ -21,6 +22,7 @@ struct TForms {
     std::unique_ptr<TfmSelectSetup> selectSetup;
     std::unique_ptr<TfmMakeSetup> makeSetup;
     std::unique_ptr<TfmGameOver> gameOver;
+    std::unique_ptr<TfmEvalGraph> evalGraph;
 };
 
 // Creating the main window reads the settings and starts the engine.
@@ -35,6 +37,8 @@ void CreateForms(TForms &forms)
     fmMakeSetup = forms.makeSetup.get();
     forms.gameOver = std::make_unique<TfmGameOver>(forms.main.get());
     fmGameOver = forms.gameOver.get();
+    forms.evalGraph = std::make_unique<TfmEvalGraph>(forms.main.get());
+    fmEvalGraph = forms.evalGraph.get();
 }
 
 // Engine lines that arrive meanwhile are handled like any other event.
