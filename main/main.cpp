@@ -1,6 +1,7 @@
 #include "dialogs/uabout.h"
 #include "dialogs/ugameover.h"
 #include "dialogs/upictures.h"
+#include "dialogs/uselectgib.h"
 #include "dialogs/usplash.h"
 #include "main/umain.h"
 #include "main/utranslations.h"
@@ -17,6 +18,7 @@ struct TForms {
     std::unique_ptr<TfmMain> main;
     std::unique_ptr<TfmAbout> about;
     std::unique_ptr<TfmGameOver> gameOver;
+    std::unique_ptr<TfmSelectGib> selectGib;
 };
 
 // Creating the main window reads the settings and starts the engine.
@@ -27,6 +29,8 @@ void CreateForms(TForms &forms)
     fmAbout = forms.about.get();
     forms.gameOver = std::make_unique<TfmGameOver>(forms.main.get());
     fmGameOver = forms.gameOver.get();
+    forms.selectGib = std::make_unique<TfmSelectGib>(forms.main.get());
+    fmSelectGib = forms.selectGib.get();
 }
 
 // Engine lines that arrive meanwhile are handled like any other event.
