@@ -4,6 +4,7 @@
 #include "dialogs/umakesetup.h"
 #include "dialogs/upictures.h"
 #include "dialogs/uselectsetup.h"
+#include "dialogs/uselectgib.h"
 #include "dialogs/usplash.h"
 #include "main/umain.h"
 #include "main/utranslations.h"
@@ -23,6 +24,7 @@ struct TForms {
     std::unique_ptr<TfmMakeSetup> makeSetup;
     std::unique_ptr<TfmGameOver> gameOver;
     std::unique_ptr<TfmEvalGraph> evalGraph;
+    std::unique_ptr<TfmSelectGib> selectGib;
 };
 
 // Creating the main window reads the settings and starts the engine.
@@ -39,6 +41,8 @@ void CreateForms(TForms &forms)
     fmGameOver = forms.gameOver.get();
     forms.evalGraph = std::make_unique<TfmEvalGraph>(forms.main.get());
     fmEvalGraph = forms.evalGraph.get();
+    forms.selectGib = std::make_unique<TfmSelectGib>(forms.main.get());
+    fmSelectGib = forms.selectGib.get();
 }
 
 // Engine lines that arrive meanwhile are handled like any other event.
