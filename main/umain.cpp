@@ -261,7 +261,9 @@ void TfmMain::HandleEngineEnded()
     Engine.PassPending = false;
     PassPing = 0;
     EngineWatch->Clear();
-    GameOver(QStringLiteral("*"), tr("The engine stopped"));
+    const QString stopped = tr("The engine stopped");
+    SetStatus(1, stopped);
+    GameOver(QStringLiteral("*"), stopped);
     Engine.Thinking = false;
     UpdateGameInfo();
     UpdateControls();

@@ -950,6 +950,7 @@ void TestEngineDialogue::engineEndMidGameEndsItUnfinished()
     QCOMPARE(GameLines(*main).last(), QString("[Result \"*\"] {The engine stopped}"));
     QVERIFY(testing::WaitFor([&] { return closer.texts == QStringList{"Game is unfinished."}; }, 5000));
     QCOMPARE(main->StatusPanel0->text(), QString("Engine not connected"));
+    QCOMPARE(main->StatusPanel1->text(), QString("The engine stopped"));
     // Later status updates and a cleared log leave the notice on show.
     main->UpdateGameInfo();
     main->timerGameTimer();
