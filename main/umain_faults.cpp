@@ -13,11 +13,13 @@ const QLatin1String kIllegalMovePrefix("Illegal move: ");
 bool TfmMain::EngineMayMove(const QString &move, QString &reason) const
 {
     const int32_t ply = Game.LastPly;
+    // In an automatic game the engine plays both sides, at each "go" of the command line.
+    const bool automatic = timerAuto->isActive();
     if (Game.Mode != gmPlaying)
         reason = QStringLiteral("no game in play");
-    else if (!Engine.Thinking)
+    else if (!Engine.Thinking && !automatic)
         reason = QStringLiteral("the engine was not asked to move");
-    else if (Game.CurPly != ply || IsHumanToMove(Game, ply))
+    else if (Game.CurPly != ply || (IsHumanToMove(Game, ply) && !automatic))
         reason = QStringLiteral("not the engine's turn");
     else if (!IsMoveSane(Game.Boards[ply], IsEven(ply), move))
         reason = QStringLiteral("not a move of the engine's side");
