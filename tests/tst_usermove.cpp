@@ -134,6 +134,7 @@ private slots:
     void cachedReply();
     void refusedCachedReplyIsTakenBack();
     void dragEndsWhenTheGameEnds();
+    void liftDuringAnalysisIsAnswered();
 };
 
 void TestUserMove::initTestCase()
@@ -494,6 +495,18 @@ void TestUserMove::dragEndsWhenTheGameEnds()
     QCOMPARE(Sent(), QStringList({"lift e3"}));
     QCOMPARE(form->Game.LastPly, 0);
     QCOMPARE(form->BoardBuffer, StartPicture());
+}
+
+// The engine answers a lift and the ping after it while it analyses.
+void TestUserMove::liftDuringAnalysisIsAnswered()
+{
+    form->Game.Mode = gmAnalysis;
+    form->SendCommand(form->Engine, QStringLiteral("analyze"));
+    LiftSoldierOnE3();
+    QVERIFY(testing::WaitFor([&] { return Watch().OpenLifts() == 0; }));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, At(5, 5));
+    QCOMPARE(form->Game.Moves[1], QString("e3e4"));
+    form->SendCommand(form->Engine, QStringLiteral("exit"));
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestUserMove)
