@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +25,9 @@ TfmMakeSetup::TfmMakeSetup(QWidget *parent) : QDialog(parent), PlaySound(PlaySou
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(800, 600);
+    // The option labels wrap, so that the rule's names fit the narrow panel.
+    for (QLabel *label : ui->pnOptions->findChildren<QLabel *>())
+        label->setWordWrap(true);
     ui->bvBoard->installEventFilter(this);
     ui->bvBoard->setAttribute(Qt::WA_OpaquePaintEvent, false);
     auto *nextTurn = new QButtonGroup(this);
