@@ -59,7 +59,7 @@ void TfmMain::ShowGameIndex()
 void TfmMain::RefreshVisibleGraph()
 {
     if (fmEvalGraph && fmEvalGraph->isVisible())
-        fmEvalGraph->UpdateGraph();
+        fmEvalGraph->UpdateGraph(GraphScoresOf(Game, Pgn));
 }
 
 void TfmMain::SetPositionFromFEN(const QString &fen)
@@ -244,12 +244,31 @@ void TfmMain::miEvalGraphClick()
 {
     if (!fmEvalGraph)
         return;
-    fmEvalGraph->UpdateGraph();
+    fmEvalGraph->UpdateGraph(GraphScoresOf(Game, Pgn));
     if (fmEvalGraph->isVisible())
         return;
     fmEvalGraph->resize(width(), fmEvalGraph->height());
     fmEvalGraph->show();
     fmEvalGraph->move(x() - 5, y() + height() + 24);
+    GraphLastTop = y();
+    GraphLastLeft = x();
+}
+
+void TfmMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    FormChangeBounds();
+}
+
+// An open graph window keeps its place relative to the main window; a change
+// of the main window's size does not touch it.
+void TfmMain::FormChangeBounds()
+{
+    if (!fmEvalGraph || !fmEvalGraph->isVisible())
+        return;
+    const int32_t dy = y() - GraphLastTop;
+    const int32_t dx = x() - GraphLastLeft;
+    fmEvalGraph->move(fmEvalGraph->x() + dx, fmEvalGraph->y() + dy);
     GraphLastTop = y();
     GraphLastLeft = x();
 }
