@@ -1,6 +1,7 @@
 #include "umakesetup.h"
 
 #include "common/ufenfile.h"
+#include "common/usavefolder.h"
 #include "sound/usound.h"
 #include "ui_umakesetup.h"
 
