@@ -104,13 +104,15 @@ void TfmMakeSetup::ShowCellsAsFEN() { ui->eFEN->setText(Cells.ToFEN(NextTurn() =
 // follows the mouse), and asks for the board area to be repainted.
 void TfmMakeSetup::FormPaint()
 {
+    ui->bvBoard->update();
+    if (BaseImage.isNull())
+        return;  // no pictures yet
     TEditorCells shown = Cells;
     if (DragPiece != pcEmpty)
         shown.Remove(DragRow, DragCol);
     WorkImage = BaseImage;
     QPainter painter(&WorkImage);
-    if (!Pictures.Board.isNull())
-        painter.drawImage(0, 0, DrawPosition(Pictures, shown.Position(), shown.Upright()));
+    painter.drawImage(0, 0, DrawPosition(Pictures, shown.Position(), shown.Upright()));
     for (int32_t row = 0; row < TEditorCells::kRows; ++row) {
         for (int32_t column = TEditorCells::kFirstPaletteColumn; column <= TEditorCells::kColumns; ++column) {
             const int32_t piece = shown.At(row, column);
@@ -118,8 +120,6 @@ void TfmMakeSetup::FormPaint()
                 painter.drawImage((column - 1) * Cell, row * Cell, Pictures.Pieces[piece]);
         }
     }
-    painter.end();
-    ui->bvBoard->update();
 }
 
 void TfmMakeSetup::PaintBoardArea(QPainter &painter) const
