@@ -1,15 +1,11 @@
 #include "ufenfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 // More than any position line needs; a file chosen by mistake is not read whole.
 constexpr qint64 kMostBytesRead = 1 << 20;
-
-QString DocumentsPath() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 }  // namespace
 
 QString FirstFENLine(const QByteArray &contents)
@@ -53,23 +49,4 @@ bool WriteFENFile(const QString &path, const QString &text, QString &error)
         return false;
     }
     return true;
-}
-
-QString SaveFolderPath() { return QDir(DocumentsPath()).filePath(QStringLiteral("Tabok Janggi")); }
-
-bool MakeSaveFolder()
-{
-    const QString documents = DocumentsPath();
-    if (!QDir().mkpath(documents))
-        return false;
-    const QDir folder(SaveFolderPath());
-    return folder.exists() || QDir(documents).mkdir(QStringLiteral("Tabok Janggi"));
-}
-
-QString OpenFolderPath(const QString &programFolder)
-{
-    const QString saveFolder = SaveFolderPath();
-    if (QDir(saveFolder).exists())
-        return saveFolder;
-    return QDir(programFolder).filePath(QStringLiteral("samples"));
 }

@@ -1,11 +1,13 @@
 #include "umakesetup.h"
 
 #include "common/ufenfile.h"
+#include "common/usavefolder.h"
 #include "sound/usound.h"
 #include "ui_umakesetup.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +26,9 @@ TfmMakeSetup::TfmMakeSetup(QWidget *parent) : QDialog(parent), PlaySound(PlaySou
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(800, 600);
+    // The option labels wrap, so that the rule's names fit the narrow panel.
+    for (QLabel *label : ui->pnOptions->findChildren<QLabel *>())
+        label->setWordWrap(true);
     ui->bvBoard->installEventFilter(this);
     ui->bvBoard->setAttribute(Qt::WA_OpaquePaintEvent, false);
     auto *nextTurn = new QButtonGroup(this);
@@ -99,13 +104,15 @@ void TfmMakeSetup::ShowCellsAsFEN() { ui->eFEN->setText(Cells.ToFEN(NextTurn() =
 // follows the mouse), and asks for the board area to be repainted.
 void TfmMakeSetup::FormPaint()
 {
+    ui->bvBoard->update();
+    if (BaseImage.isNull())
+        return;  // no pictures yet
     TEditorCells shown = Cells;
     if (DragPiece != pcEmpty)
         shown.Remove(DragRow, DragCol);
     WorkImage = BaseImage;
     QPainter painter(&WorkImage);
-    if (!Pictures.Board.isNull())
-        painter.drawImage(0, 0, DrawPosition(Pictures, shown.Position(), shown.Upright()));
+    painter.drawImage(0, 0, DrawPosition(Pictures, shown.Position(), shown.Upright()));
     for (int32_t row = 0; row < TEditorCells::kRows; ++row) {
         for (int32_t column = TEditorCells::kFirstPaletteColumn; column <= TEditorCells::kColumns; ++column) {
             const int32_t piece = shown.At(row, column);
@@ -113,8 +120,6 @@ void TfmMakeSetup::FormPaint()
                 painter.drawImage((column - 1) * Cell, row * Cell, Pictures.Pieces[piece]);
         }
     }
-    painter.end();
-    ui->bvBoard->update();
 }
 
 void TfmMakeSetup::PaintBoardArea(QPainter &painter) const

@@ -1,5 +1,6 @@
 #include "common/ueditorcells.h"
 #include "common/ufenfile.h"
+#include "common/usavefolder.h"
 #include "testing.h"
 
 #include <QtTest>

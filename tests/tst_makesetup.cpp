@@ -95,6 +95,7 @@ class TestMakeSetup : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
 
     void loadPositionShowsThePosition_data();
@@ -127,6 +128,9 @@ void TestMakeSetup::initTestCase()
     QVERIFY2(window->Engine.Connected, "the real engine does not start");
     QVERIFY(SyncWithEngine(*window));
 }
+
+// The editor is filled before its pictures exist: that must draw nothing and say nothing.
+void TestMakeSetup::init() { QTest::failOnWarning(QRegularExpression("QPainter")); }
 
 void TestMakeSetup::cleanupTestCase()
 {
