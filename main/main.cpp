@@ -3,6 +3,7 @@
 #include "dialogs/ugameover.h"
 #include "dialogs/upictures.h"
 #include "dialogs/uselectsetup.h"
+#include "dialogs/usettings.h"
 #include "dialogs/usplash.h"
 #include "main/umain.h"
 #include "main/utranslations.h"
@@ -20,6 +21,7 @@ struct TForms {
     std::unique_ptr<TfmAbout> about;
     std::unique_ptr<TfmSelectSetup> selectSetup;
     std::unique_ptr<TfmGameOver> gameOver;
+    std::unique_ptr<TfmSettings> settings;
     std::unique_ptr<TfmEvalGraph> evalGraph;
 };
 
@@ -33,6 +35,8 @@ void CreateForms(TForms &forms)
     fmSelectSetup = forms.selectSetup.get();
     forms.gameOver = std::make_unique<TfmGameOver>(forms.main.get());
     fmGameOver = forms.gameOver.get();
+    forms.settings = std::make_unique<TfmSettings>(forms.main->AppDir + QLatin1String("images"), forms.main.get());
+    fmSettings = forms.settings.get();
     forms.evalGraph = std::make_unique<TfmEvalGraph>(forms.main.get());
     fmEvalGraph = forms.evalGraph.get();
 }

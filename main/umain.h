@@ -11,6 +11,7 @@
 //   umain_navigation.cpp stepping through the live game and a loaded record
 //   umain_clock.cpp     the game clock and the command panel
 //   umain_settings.cpp  the settings file
+//   umain_settingsdialog.cpp File > Settings
 #pragma once
 
 #include "common/ucommon.h"
@@ -91,6 +92,9 @@ public:
     // --- Settings file (umain_settings.cpp) ---
     void ReadSettings();
     bool WriteSettings();
+
+    // --- File > Settings (umain_settingsdialog.cpp) ---
+    void miSettingsClick();
 
     // --- Engine commands and lines (umain_engine.cpp) ---
     void SendCommand(const TEngine &engine, const QString &command);
@@ -242,6 +246,7 @@ protected:
 
 private:
     void FormChangeBounds();
+    void ShowNewLook();
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();
