@@ -3,6 +3,7 @@
 #include "dialogs/upictures.h"
 #include "ui_uselectsetup.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPainter>
@@ -327,7 +328,7 @@ void TfmSelectSetup::FormActivate()
 void TfmSelectSetup::bnOkClick()
 {
     if (ui->laFEN->text().isEmpty()) {
-        QMessageBox::information(this, windowTitle(), rsgamenotselected());
+        QMessageBox::information(this, QCoreApplication::applicationName(), rsgamenotselected());
         return;
     }
     accept();

@@ -38,7 +38,6 @@ public:
     // The 16 setups in the order of the Cho tab: entry 4 c + h pairs Cho's
     // back rank c with Han's h. The automatic cache run walks them.
     static const QStringList &StartFENs();
-    static QStringList MakeStartFENs() { return StartFENs(); }
     // The setups in the order of the Han tab, the cells' names and the puzzles.
     static const QStringList &HanFENs();
     static const QStringList &ChoNames();

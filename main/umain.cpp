@@ -21,6 +21,7 @@ TfmMain *fmMain = nullptr;
 
 namespace {
 QString programFolderOverride;
+const char *const kCacheNotAvailable = "Best-move cache not available: playing without it.";
 }  // namespace
 
 TfmMain::TfmMain(QWidget *parent)
@@ -64,6 +65,13 @@ void TfmMain::SetStatus(int panel, const QString &text)
 
 void TfmMain::LogLine(const QString &line) { ui->mLog->appendPlainText(line); }
 
+void TfmMain::ClearProtocolLog()
+{
+    ui->mLog->clear();
+    if (!BestMoves || !BestMoves->IsOpen())
+        LogLine(QLatin1String(kCacheNotAvailable));
+}
+
 void TfmMain::FormCreate()
 {
     reMove.setPattern(QStringLiteral("(?i)move\\s+([a-i][0-9][a-i][0-9]|@@@@)"));
@@ -90,6 +98,8 @@ void TfmMain::FormCreate()
     ConnectActions();
 
     ui->pnProtoCmd->hide();
+    FitNavigationRow();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     AppDir = QDir(ProgramFolder()).absolutePath() + QLatin1Char('/');
     ReadSettings();
     ApplyBoardSize();
@@ -98,6 +108,7 @@ void TfmMain::FormCreate()
     if (InitSounds(AppDir) >= 0)
         SetSoundVolume(25);
     ResetGameState(true);
+    ShowGameIndex();
     SetPositionFromFEN(QLatin1String(kStartFEN));
     ui->pnVariant->setText(RuleText(Settings.VariantIndex));
     UpdateGameInfo();
@@ -117,7 +128,7 @@ void TfmMain::OpenBestMoveCache()
     BestMoves = std::make_unique<TBestMoveCache>();
     BestMoves->OnNote = [this](const QString &note) { LogLine(note); };
     if (!BestMoves->Open(QDir(SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3")), AppDir))
-        LogLine(QStringLiteral("Best-move cache not available: playing without it."));
+        LogLine(QLatin1String(kCacheNotAvailable));
 }
 
 void TfmMain::StartEngine(const QString &path)
@@ -190,6 +201,7 @@ void TfmMain::FormDestroy()
         BestMoves->Close();
     BestMoves.reset();
     ProcessStop(Engine.Process);
+    SetSoundSwitch(nullptr);  // it reads this window's settings
     FreeSounds();
 }
 
@@ -204,6 +216,14 @@ void TfmMain::HandleEngineEnded()
 {
     LogLine(QStringLiteral("Engine process ended."));
     SetStatus(0, tr("Engine not connected"));
+}
+
+// The window's size follows the board: there is nothing to fill a larger one.
+void TfmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 bool TfmMain::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }

@@ -78,6 +78,8 @@ public:
     void SetStatus(int panel, const QString &text);
     // Appends a line to the protocol log.
     void LogLine(const QString &line);
+    // Clears the protocol log; the note that the cache is not available stays.
+    void ClearProtocolLog();
     // Asks a Yes/No question captioned "Tabok Janggi", No the default.
     bool AskYesNo(const QString &question);
     // The per-user folder of the settings file and the best-move cache.
@@ -242,9 +244,11 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    void FitNavigationRow();
     void FormChangeBounds();
     void ShowNewLook();
     void FormCreate();

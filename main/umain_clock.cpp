@@ -69,6 +69,7 @@ void TfmMain::bnKoreanClick()
     const QString caption = windowTitle();
     ui->retranslateUi(this);
     setWindowTitle(caption);
+    FitNavigationRow();
     const int32_t variant = VariantNameToIndex(Game.Variant);
     ui->pnVariant->setText(RuleText(variant >= 0 ? variant : Settings.VariantIndex));
     ShowGameIndex();

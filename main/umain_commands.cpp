@@ -103,29 +103,29 @@ void TfmMain::miEditSetupClick()
     if (!Engine.Connected || !fmMakeSetup)
         return;
     fmMakeSetup->SetDefaults(Settings);
-    fmMakeSetup->BoardUpright = Game.BoardUpright;
+    fmMakeSetup->SetBoardUpright(Game.BoardUpright);
     if (Game.Mode == gmReplay)
         fmMakeSetup->LoadPosition(Pgn.Boards[Pgn.CurIndex], IsEven(Pgn.CurIndex));
     else
         fmMakeSetup->LoadPosition(Game.Boards[Game.CurPly], IsEven(Game.CurPly));
-    fmMakeSetup->BuildBaseImage();
+    fmMakeSetup->BuildBaseImage(TBoardPictures::From(EditorBoardPicture, PiecePictures, EditorSquareSize, 16));
     if (fmMakeSetup->exec() == QDialog::Rejected)
         return;
     LeaveAnalysis(*this);
     PlaySoundEffect(seReady);
     ResetGameState(true);
-    const TGameOptions options = fmMakeSetup->Options;
+    const TGameOptions options = fmMakeSetup->Options();
     Game.TimerMinutes = TimerIndexToMinutes(options.MinutesIndex);
     SetClocks(Game);
-    Game.HumanIsCho = fmMakeSetup->UserPlays == 0;
-    Game.BoardUpright = fmMakeSetup->BoardUpright;
-    if (fmMakeSetup->NextTurn != 0) {
+    Game.HumanIsCho = fmMakeSetup->UserPlays() == 0;
+    Game.BoardUpright = fmMakeSetup->BoardUpright();
+    if (fmMakeSetup->NextTurn() != 0) {
         // Han begins: the record starts with Cho's pass and the engine waits.
         Engine.ForceMode = true;
         Game.FirstPly = Game.CurPly = Game.LastPly = 1;
     }
     ShowGameIndex();
-    Game.StartFEN = fmMakeSetup->FEN;
+    Game.StartFEN = fmMakeSetup->FEN();
     SetPositionFromFEN(Game.StartFEN);
     UpdateControls();
     ApplyGameOptions(*this, options);

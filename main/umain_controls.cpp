@@ -3,6 +3,7 @@
 #include "ui_umain.h"
 
 #include <QLocale>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 
@@ -48,6 +49,18 @@ void PaintPanel(QWidget *panel, const QColor &background, const QColor &text)
 
 bool IsHumanToMove(const TGame &game) { return game.HumanIsCho == (IsEven(game.CurPly) != 0); }
 }  // namespace
+
+// The counter reads up to "1000/1000" whole: the arrows and Back take no
+// more room than their texts need, in whatever language they are.
+void TfmMain::FitNavigationRow()
+{
+    for (QPushButton *button : {ui->bnPrevMove, ui->bnNextMove, ui->bnBackHere})
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    const QString widest = QStringLiteral("%1/%1").arg(kMaxPly);
+    ui->laGameIndex->setMinimumWidth(ui->laGameIndex->fontMetrics().horizontalAdvance(widest) + 4);
+    // The panel widens where the buttons need more than its own width.
+    ui->pnControl->setMinimumWidth(std::max(ui->pnControl->minimumWidth(), ui->pnButtons->minimumSizeHint().width()));
+}
 
 void TfmMain::UpdateControls()
 {

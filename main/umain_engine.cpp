@@ -43,7 +43,7 @@ void TfmMain::EngineNewGame(TEngine &engine, TGame &game)
 {
     if (!engine.Connected)
         return;
-    ui->mLog->clear();
+    ClearProtocolLog();
     SendCommand(engine, QStringLiteral("memory %1").arg(engine.MemoryMB));
     SendCommand(engine, QStringLiteral("cores %1").arg(engine.Cores));
     SendCommand(engine, QStringLiteral("new"));

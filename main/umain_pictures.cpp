@@ -1,7 +1,9 @@
 #include "umain.h"
 
+#include "dialogs/usplash.h"
 #include "ui_umain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
@@ -150,6 +152,18 @@ void InstallPictures(TfmMain &form, const TPictureSet &set)
     form.HighlightsDrawn.clear();
 }
 
+// The window a message belongs over: the main window once it is on show,
+// before that (at start-up) the splash.
+const QWidget *WindowOnShow(const TfmMain &form)
+{
+    if (form.isVisible())
+        return &form;
+    for (const QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<const TfmSplash *>(widget) && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
 // Told in the protocol log and in a message that does not stop the program.
 void ReportPictureFailure(TfmMain &form, const QString &text)
 {
@@ -157,6 +171,12 @@ void ReportPictureFailure(TfmMain &form, const QString &text)
     auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("TfmMain", "Tabok Janggi"), text, QMessageBox::Ok, &form);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+    // Placed once shown, when the box has its final size.
+    if (const QWidget *anchor = WindowOnShow(form)) {
+        QRect frame = box->frameGeometry();
+        frame.moveCenter(anchor->frameGeometry().center());
+        box->move(frame.topLeft());
+    }
 }
 }  // namespace
 
@@ -176,7 +196,7 @@ void TfmMain::ApplyBoardSize()
     centralWidget()->layout()->activate();
     layout()->invalidate();
     layout()->activate();
-    resize(minimumSizeHint());
+    setFixedSize(minimumSizeHint());
 }
 
 bool TfmMain::LoadPictures()

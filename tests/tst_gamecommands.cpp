@@ -39,14 +39,15 @@ public:
 class TAnsweringEditor : public TfmMakeSetup {
 public:
     int Answer = QDialog::Accepted;
-    TGameOptions Chosen;
-    bool UprightOnOk = true;
+    std::function<void(TfmMakeSetup &)> Edit;
     bool UprightWhenShown = false;
+    QString FENWhenShown;
     int exec() override
     {
-        UprightWhenShown = BoardUpright;
-        Options = Chosen;
-        BoardUpright = UprightOnOk;
+        UprightWhenShown = BoardUpright();
+        FENWhenShown = FEN();
+        if (Edit)
+            Edit(*this);
         return Answer;
     }
 };
@@ -534,19 +535,20 @@ void TestGameCommands::editSetupWithHanFirst()
 {
     TAnsweringEditor editor;
     fmMakeSetup = &editor;
-    editor.FEN = kHanFirstFEN;
-    editor.NextTurn = 1;
-    editor.UserPlays = 0;
-    editor.UprightOnOk = false;
-    editor.Chosen.MinutesIndex = 3;
+    editor.Edit = [](TfmMakeSetup &shown) {
+        shown.LoadPosition(BoardOf(kHanFirstFEN), sideHan);
+        shown.findChild<QPushButton *>("bnRotate")->click();
+    };
+    const TSettings settings = window->Settings;
+    window->Settings.TimerIndex = 3;
     window->Game.BoardUpright = true;
     window->Game.CurPly = 0;
     window->Game.Boards[0] = BoardOf(kPuzzleFEN);
     window->miEditSetupClick();
+    window->Settings = settings;
     fmMakeSetup = nullptr;
     QVERIFY(editor.UprightWhenShown);
-    QCOMPARE(editor.Board, BoardOf(kPuzzleFEN));
-    QCOMPARE(editor.SideToMove, 1);
+    QCOMPARE(editor.FENWhenShown, QString(kPuzzleFEN));
     QCOMPARE(window->Game.HumanIsCho, true);
     QCOMPARE(window->Game.BoardUpright, false);
     QVERIFY(window->Engine.ForceMode);
@@ -569,8 +571,7 @@ void TestGameCommands::editSetupShowsTheReplayedPosition()
     window->Pgn.Boards[3] = BoardOf(kPuzzleFEN);
     window->miEditSetupClick();
     fmMakeSetup = nullptr;
-    QCOMPARE(editor.Board, BoardOf(kPuzzleFEN));
-    QCOMPARE(editor.SideToMove, 0);
+    QCOMPARE(editor.FENWhenShown, QString(kPuzzleFEN).replace(" w ", " b "));
     QCOMPARE(window->Game.Mode, int32_t(gmReplay));
 }
 

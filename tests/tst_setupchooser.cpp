@@ -58,10 +58,11 @@ private slots:
 
     void newGameFromHanTabEngineMovesFirst();
     void newGameFromBakboPuzzle();
+    void newGameShowsTheBoardSizeInForce();
 
 private:
     void EnsureMainWindow();
-    void NewGameThrough(int tab, int cell);
+    void NewGameThrough(int tab, int cell, QImage *shownPreview = nullptr);
     std::unique_ptr<QWidget> owner;
     TfmSelectSetup *chooser = nullptr;
     TfmMain *window = nullptr;
@@ -320,7 +321,7 @@ void TestSetupChooser::EnsureMainWindow()
 }
 
 // New Game with the real dialog, answered as a user does.
-void TestSetupChooser::NewGameThrough(int tab, int cell)
+void TestSetupChooser::NewGameThrough(int tab, int cell, QImage *shownPreview)
 {
     fmSelectSetup = chooser;
     window->Settings.MemoryIndex = 0;
@@ -329,8 +330,10 @@ void TestSetupChooser::NewGameThrough(int tab, int cell)
     window->Settings.TimerIndex = 1;
     window->Settings.VariantIndex = 1;
     window->Game.Mode = gmGameOver;
-    QTimer::singleShot(0, chooser, [this, tab, cell] {
+    QTimer::singleShot(0, chooser, [this, tab, cell, shownPreview] {
         ClickSetupCell(*chooser, tab, cell);
+        if (shownPreview)
+            *shownPreview = chooser->findChild<QWidget *>("pnBoard")->grab().toImage();
         QTest::mouseClick(chooser->findChild<QPushButton *>("bnOk"), Qt::LeftButton);
     });
     window->miSetupClick();
@@ -393,6 +396,27 @@ void TestSetupChooser::newGameFromBakboPuzzle()
     QVERIFY(sent.Commands.contains("usermove g3g4"));
     QVERIFY2(WaitFor([&] { return window->Game.LastPly == 2; }, 120000), "the engine did not reply");
     QVERIFY(IsMoveSane(window->Game.Boards[1], sideHan, window->Game.Moves[2]));
+}
+
+// After a change of board size New Game draws the preview from the pictures
+// then in force, not from those of an earlier showing.
+void TestSetupChooser::newGameShowsTheBoardSizeInForce()
+{
+    EnsureMainWindow();
+    for (int32_t boardSize : {3, 0}) {
+        window->Settings.BoardSize = boardSize;
+        window->ApplyBoardSize();
+        QVERIFY(window->LoadPictures());
+        QImage shown;
+        NewGameThrough(TfmSelectSetup::tabHan, 6, &shown);
+        QImage expected;
+        QVERIFY(DrawPositionFromFEN(TBoardPictures::From(window->BoardPicture, window->PiecePictures, window->SquareSize),
+                                    TfmSelectSetup::HanFENs().at(6), false, expected));
+        expected = expected.scaled(221, 245, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(shown.copy(3, 3, 221, 245).convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(!window->Game.BoardUpright);
+    }
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestSetupChooser)
