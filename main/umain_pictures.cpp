@@ -191,11 +191,7 @@ void TfmMain::ApplyBoardSize()
     // The board at (8, 8), the strips below and right of it, a small margin after them.
     ui->bvBoard->setFixedSize(9 * SquareSize + LabelWidth + 15, 10 * SquareSize + LabelWidth + 12);
     centralWidget()->layout()->setAlignment(ui->bvBoard, Qt::AlignLeft | Qt::AlignTop);
-    // The window's own layout learns the new size now, not at its next
-    // event, so that the window shrinks with a smaller board as well.
     centralWidget()->layout()->activate();
-    layout()->invalidate();
-    layout()->activate();
     setFixedSize(minimumSizeHint());
 }
 

@@ -19,14 +19,6 @@
 #include <functional>
 
 namespace {
-QString IniPath() { return QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.ini")); }
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 template <typename T>
 T *Child(QWidget &parent, const char *name)
 {
@@ -72,10 +64,6 @@ const QByteArray kChangedFile = "[Player]\nName=  Kim  \n\n"
                                 "[Rule]\nVariantIndex=0\nTimerIndex=11\n\n"
                                 "[Stockfish]\nMemoryIndex=1\nCores=1\nSearchDepth=33\n\n"
                                 "[Tabok]\nBoardImage=5\nBoardSize=2\nPiecesImage=2\nPlaySound=0\nAutoRotate=0\n";
-const QByteArray kDefaultFile = "[Player]\nName=Human\n\n"
-                                "[Rule]\nVariantIndex=2\nTimerIndex=2\n\n"
-                                "[Stockfish]\nMemoryIndex=3\nCores=2\nSearchDepth=20\n\n"
-                                "[Tabok]\nBoardImage=0\nBoardSize=0\nPiecesImage=0\nPlaySound=1\nAutoRotate=1\n";
 }  // namespace
 
 class TestSettingsDialog : public QObject {
@@ -327,15 +315,15 @@ void TestSettingsDialog::pageOnShowIsKept()
 
 void TestSettingsDialog::okWithoutChangeWritesTheFile()
 {
-    QVERIFY(!QFile::exists(IniPath()));
+    QVERIFY(!QFile::exists(testing::SettingsFilePath()));
     RunSettings([](TfmSettings &) {}, true);
-    QCOMPARE(ReadFile(IniPath()), kDefaultFile);
+    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), testing::kDefaultSettingsFile);
 }
 
 void TestSettingsDialog::okWritesEveryValueAsChosen()
 {
     RunSettings(ChangeEverything, true);
-    QCOMPARE(ReadFile(IniPath()), kChangedFile);
+    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), kChangedFile);
     const TSettings &taken = window->Settings;
     QCOMPARE(taken.PlayerName, QStringLiteral("  Kim  "));
     QCOMPARE(taken.BoardSize, 2);
@@ -364,7 +352,7 @@ void TestSettingsDialog::nameOrSoundReloadsNoPicture()
     QCOMPARE(window->BoardPicture.cacheKey(), board);
     QCOMPARE(window->PiecePictures[pcChoGeneral].cacheKey(), piece);
     QCOMPARE(window->size(), windowSize);
-    QVERIFY(QFile::exists(IniPath()));
+    QVERIFY(QFile::exists(testing::SettingsFilePath()));
     QVERIFY(window->Settings.PlayerName == QLatin1String("Park") || !window->Settings.PlaySound);
 }
 
@@ -372,7 +360,7 @@ void TestSettingsDialog::cancelAfterChangingEverythingKeepsTheSettings()
 {
     const qint64 board = window->BoardPicture.cacheKey();
     RunSettings(ChangeEverything, false);
-    QVERIFY(!QFile::exists(IniPath()));
+    QVERIFY(!QFile::exists(testing::SettingsFilePath()));
     QCOMPARE(window->Settings.PlayerName, QStringLiteral("Human"));
     QCOMPARE(window->Settings.BoardImage, 0);
     QCOMPARE(window->Settings.BoardSize, 0);
@@ -412,7 +400,7 @@ void TestSettingsDialog::newLookIsDrawnAtOnceAtTheNewSize()
     const QImage buffer = window->BoardBuffer;
     const QRect generalSquare = window->SquareRect(8, 5);
     QVERIFY(buffer.copy(generalSquare) != window->BoardPicture.copy(generalSquare).convertToFormat(buffer.format()));
-    QVERIFY(ReadFile(IniPath()).contains("BoardImage=3\nBoardSize=3\nPiecesImage=4\n"));
+    QVERIFY(testing::ReadBytes(testing::SettingsFilePath()).contains("BoardImage=3\nBoardSize=3\nPiecesImage=4\n"));
 
     RunSettings([](TfmSettings &shown) { Child<QRadioButton>(shown, "rbBoardSize0")->setChecked(true); }, true);
     QCOMPARE(window->SquareSize, 49);
@@ -469,11 +457,7 @@ void TestSettingsDialog::fallbackPictureDoesNotOverwriteTheStoredChoice()
     QVERIFY(QDir().mkpath(images.path()));
     for (const char *name : {"janggiboard0.png", "janggipieces0.png", "janggipieces3.png"})
         QVERIFY(QFile::copy(QDir(testing::ProgramFolder()).filePath(QStringLiteral("images/") + name), images.filePath(name)));
-    QDir().mkpath(TfmMain::SettingsFolder());
-    QFile ini(IniPath());
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Tabok]\nBoardImage=6\nPiecesImage=3\n");
-    ini.close();
+    QVERIFY(testing::WriteBytes(testing::SettingsFilePath(), "[Tabok]\nBoardImage=6\nPiecesImage=3\n"));
 
     TfmMain::SetProgramFolder(folder.path());
     TfmMain other;
@@ -486,17 +470,14 @@ void TestSettingsDialog::fallbackPictureDoesNotOverwriteTheStoredChoice()
     QTimer::singleShot(0, &otherDialog, [&] { Child<QPushButton>(otherDialog, "bnOk")->click(); });
     other.miSettingsClick();
     fmSettings = dialog.get();
-    QVERIFY(ReadFile(IniPath()).contains("BoardImage=6\n"));
-    QVERIFY(ReadFile(IniPath()).contains("PiecesImage=3\n"));
+    QVERIFY(testing::ReadBytes(testing::SettingsFilePath()).contains("BoardImage=6\n"));
+    QVERIFY(testing::ReadBytes(testing::SettingsFilePath()).contains("PiecesImage=3\n"));
 }
 
 void TestSettingsDialog::unwritableFolderIsNamed()
 {
     const QString folder = TfmMain::SettingsFolder();
-    QDir().mkpath(QFileInfo(folder).path());
-    QFile blocker(folder);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(testing::WriteBytes(folder, "in the way"));
     testing::TQuestionAnswer answer(QMessageBox::Ok);
     RunSettings([](TfmSettings &shown) { Child<QLineEdit>(shown, "ePlayerName")->setText(QStringLiteral("Choi")); }, true);
     QVERIFY(testing::WaitFor([&] { return answer.asked; }, 5000));
