@@ -11,6 +11,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 TfmEvalGraph *fmEvalGraph = nullptr;
 
@@ -107,6 +108,8 @@ void TfmEvalGraph::BuildChart()
         series->attachAxis(lcsAxisX);
         series->attachAxis(axisY);
     }
+    // The view lets go of the chart it made for itself: that one is freed here.
+    const std::unique_ptr<QChart> madeByView(ui->Chart1->chart());
     ui->Chart1->setChart(chart);
     ui->Chart1->setRenderHint(QPainter::Antialiasing, false);
 }

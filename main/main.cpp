@@ -5,6 +5,7 @@
 #include "dialogs/upictures.h"
 #include "dialogs/uselectsetup.h"
 #include "dialogs/uselectgib.h"
+#include "dialogs/usettings.h"
 #include "dialogs/usplash.h"
 #include "main/umain.h"
 #include "main/utranslations.h"
@@ -23,6 +24,7 @@ struct TForms {
     std::unique_ptr<TfmSelectSetup> selectSetup;
     std::unique_ptr<TfmMakeSetup> makeSetup;
     std::unique_ptr<TfmGameOver> gameOver;
+    std::unique_ptr<TfmSettings> settings;
     std::unique_ptr<TfmEvalGraph> evalGraph;
     std::unique_ptr<TfmSelectGib> selectGib;
 };
@@ -39,6 +41,8 @@ void CreateForms(TForms &forms)
     fmMakeSetup = forms.makeSetup.get();
     forms.gameOver = std::make_unique<TfmGameOver>(forms.main.get());
     fmGameOver = forms.gameOver.get();
+    forms.settings = std::make_unique<TfmSettings>(forms.main->AppDir + QLatin1String("images"), forms.main.get());
+    fmSettings = forms.settings.get();
     forms.evalGraph = std::make_unique<TfmEvalGraph>(forms.main.get());
     fmEvalGraph = forms.evalGraph.get();
     forms.selectGib = std::make_unique<TfmSelectGib>(forms.main.get());

@@ -306,6 +306,7 @@ void TfmMain::ConnectActions()
     connect(ui->miResetGame, &QAction::triggered, this, &TfmMain::miResetGameClick);
     connect(ui->miRotate180, &QAction::triggered, this, &TfmMain::miRotate180Click);
     connect(ui->miEvalGraph, &QAction::triggered, this, &TfmMain::miEvalGraphClick);
+    connect(ui->miSettings, &QAction::triggered, this, &TfmMain::miSettingsClick);
     connect(ui->miAbout, &QAction::triggered, this, &TfmMain::miAboutClick);
     connect(ui->miQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui->miPrevMove, &QAction::triggered, this, &TfmMain::miPrevMoveClick);

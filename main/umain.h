@@ -12,6 +12,7 @@
 //   umain_clock.cpp     the game clock and the command panel
 //   umain_faults.cpp    the game flow under faults of the engine
 //   umain_settings.cpp  the settings file
+//   umain_settingsdialog.cpp File > Settings
 #pragma once
 
 #include "common/ucommon.h"
@@ -94,6 +95,9 @@ public:
     // --- Settings file (umain_settings.cpp) ---
     void ReadSettings();
     bool WriteSettings();
+
+    // --- File > Settings (umain_settingsdialog.cpp) ---
+    void miSettingsClick();
 
     // --- Engine commands and lines (umain_engine.cpp) ---
     void SendCommand(const TEngine &engine, const QString &command);
@@ -260,6 +264,7 @@ private:
     // The ply of the last move told to the engine with "usermove", -1 for none.
     int32_t SentMovePly = -1;
 
+    void ShowNewLook();
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();

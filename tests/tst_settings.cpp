@@ -35,26 +35,6 @@ QStringList DefaultsWith(const QStringList &changes)
     }
     return described;
 }
-
-QString IniPath() { return QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.ini")); }
-
-bool WriteFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-const QByteArray kDefaultFile = "[Player]\nName=Human\n\n"
-                                "[Rule]\nVariantIndex=2\nTimerIndex=2\n\n"
-                                "[Stockfish]\nMemoryIndex=3\nCores=2\nSearchDepth=20\n\n"
-                                "[Tabok]\nBoardImage=0\nBoardSize=0\nPiecesImage=0\nPlaySound=1\nAutoRotate=1\n";
 }  // namespace
 
 class TestSettings : public QObject {
@@ -154,7 +134,7 @@ void TestSettings::reading()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, settings);
-    QVERIFY(WriteFile(IniPath(), file));
+    QVERIFY(testing::WriteBytes(testing::SettingsFilePath(), file));
     window->ReadSettings();
     QCOMPARE(Describe(window->Settings), settings);
 }
@@ -184,7 +164,7 @@ void TestSettings::outOfRangeValuesAreBroughtIntoRange()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, settings);
-    QVERIFY(WriteFile(IniPath(), file));
+    QVERIFY(testing::WriteBytes(testing::SettingsFilePath(), file));
     window->ReadSettings();
     QCOMPARE(Describe(window->Settings), settings);
     QVERIFY(MemoryIndexToMB(window->Settings.MemoryIndex) >= 64);
@@ -194,7 +174,7 @@ void TestSettings::outOfRangeValuesAreBroughtIntoRange()
 void TestSettings::newFileHoldsAllKeysInOrder()
 {
     QVERIFY(window->WriteSettings());
-    QCOMPARE(ReadFile(IniPath()), kDefaultFile);
+    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), testing::kDefaultSettingsFile);
 }
 
 void TestSettings::roundTrip()
@@ -212,7 +192,7 @@ void TestSettings::roundTrip()
     settings.PlaySound = false;
     settings.AutoRotate = false;
     QVERIFY(window->WriteSettings());
-    QVERIFY(ReadFile(IniPath()).contains("\nName=  Kim Ho \n"));
+    QVERIFY(testing::ReadBytes(testing::SettingsFilePath()).contains("\nName=  Kim Ho \n"));
 
     const QStringList written = Describe(settings);
     window->Settings = TSettings();
@@ -224,7 +204,7 @@ void TestSettings::roundTrip()
 
 void TestSettings::unknownEntriesSurviveAWrite()
 {
-    QVERIFY(WriteFile(IniPath(), "; written by hand\n"
+    QVERIFY(testing::WriteBytes(testing::SettingsFilePath(), "; written by hand\n"
                                  "[rule]\n"
                                  "timerindex=4\n"
                                  "Mystery=42\n"
@@ -234,7 +214,7 @@ void TestSettings::unknownEntriesSurviveAWrite()
     window->ReadSettings();
     window->Settings.TimerIndex = 6;
     QVERIFY(window->WriteSettings());
-    QCOMPARE(ReadFile(IniPath()), QByteArray("; written by hand\n"
+    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), QByteArray("; written by hand\n"
                                              "[rule]\n"
                                              "timerindex=6\n"
                                              "Mystery=42\n"
@@ -291,10 +271,10 @@ void TestSettings::rewriteKeepsForeignBytesAndLineEnds()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    QVERIFY(WriteFile(IniPath(), before));
+    QVERIFY(testing::WriteBytes(testing::SettingsFilePath(), before));
     window->Settings.TimerIndex = 6;
     QVERIFY(window->WriteSettings());
-    QCOMPARE(ReadFile(IniPath()), after);
+    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), after);
 }
 
 void TestSettings::writeCreatesMissingFolders()
@@ -302,19 +282,19 @@ void TestSettings::writeCreatesMissingFolders()
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     QVERIFY(QDir(dataHome).removeRecursively());
     QVERIFY(window->WriteSettings());
-    QCOMPARE(ReadFile(IniPath()), kDefaultFile);
+    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), testing::kDefaultSettingsFile);
 }
 
 void TestSettings::unwritableFolderIsReported()
 {
     // A file where the settings folder should be: nothing can be written.
     const QString folder = TfmMain::SettingsFolder();
-    QVERIFY(WriteFile(folder, "in the way"));
+    QVERIFY(testing::WriteBytes(folder, "in the way"));
     testing::TQuestionAnswer answer(QMessageBox::Ok);
     QVERIFY(!window->WriteSettings());
     QVERIFY(answer.asked);
     QVERIFY2(answer.text.contains(QDir::toNativeSeparators(folder)), qPrintable(answer.text));
-    QCOMPARE(ReadFile(folder), QByteArray("in the way"));
+    QCOMPARE(testing::ReadBytes(folder), QByteArray("in the way"));
     QFile::remove(folder);
 }
 
