@@ -208,7 +208,10 @@ void TfmMain::FormDestroy()
 void TfmMain::HandleEngineLine(const QString &line)
 {
     LogLine(QStringLiteral("< ") + line);
-    SetStatus(1, QStringLiteral("< ") + line);
+    if (RefusedPassPing != 0 && line == QStringLiteral("pong %1").arg(RefusedPassPing))
+        RefusedPassPing = 0;
+    else
+        SetStatus(1, QStringLiteral("< ") + line);
     ProcessEngineLine(line);
 }
 

@@ -218,14 +218,35 @@ void TfmMain::ShowReplayPosition(int32_t k)
     ui->bnLast->setEnabled(Pgn.CurIndex <= Pgn.LastIndex);
 }
 
+void TfmMain::DrawLivePieces(int32_t ply)
+{
+    DrawBoard(Game.Boards[ply]);
+    if (LiftedPiece != 0)
+        RestoreSquare(LiftedRow, LiftedCol);
+}
+
 void TfmMain::DrawLivePly(int32_t ply)
 {
-    const TBoard &board = Game.Boards[ply];
-    DrawBoard(board);
+    DrawLivePieces(ply);
+    DrawLastMoveArrow(ply);
+}
+
+void TfmMain::DrawLastMoveArrow(int32_t ply)
+{
     if (ply > Game.FirstPly)
-        DrawMoveArrow(board, Game.Moves[ply], IsOdd(ply), true, kLastMoveColour);
+        DrawMoveArrow(Game.Boards[ply], Game.Moves[ply], IsOdd(ply), true, kLastMoveColour);
     else
         ClearArrowLayer();
+}
+
+void TfmMain::RedrawLiveArrows()
+{
+    const int32_t ply = Game.CurPly;
+    if (ply < 0 || ply > kMaxPly)
+        return;
+    DrawLastMoveArrow(ply);
+    if (Game.PvMove.size() == 4 && ply == Game.LastPly)
+        DrawMoveArrow(Game.Boards[ply], Game.PvMove, IsEven(ply), false, kPvMoveColour);
 }
 
 void TfmMain::RedrawLiveBoard()
@@ -233,9 +254,8 @@ void TfmMain::RedrawLiveBoard()
     const int32_t ply = Game.CurPly;
     if (ply < 0 || ply > kMaxPly)
         return;
-    DrawLivePly(ply);
-    if (Game.PvMove.size() == 4 && ply == Game.LastPly)
-        DrawMoveArrow(Game.Boards[ply], Game.PvMove, IsEven(ply), false, kPvMoveColour);
+    DrawLivePieces(ply);
+    RedrawLiveArrows();
 }
 
 bool TfmMain::ArrowLayerOnShow() const
