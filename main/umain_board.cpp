@@ -20,17 +20,6 @@ QPoint ScreenCell(bool upright, int32_t row, int32_t column)
     return upright ? QPoint(column - 1, row) : QPoint(9 - column, 9 - row);
 }
 
-// Reads a square name "a0".."i9"; false for anything else.
-bool ReadSquareName(const QString &text, int offset, int32_t &row, int32_t &column)
-{
-    if (text.size() < offset + 2)
-        return false;
-    const QChar digit = text[offset + 1];
-    column = FileLetterToIndex(text[offset]);
-    row = digit >= QLatin1Char('0') && digit <= QLatin1Char('9') ? 9 - digit.digitValue() : -1;
-    return IsOnBoard(row, column, 9);
-}
-
 int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 // An arrow between two screen cells (given row first), or the pass mark when they are equal.
@@ -196,7 +185,7 @@ void TfmMain::DrawMoveArrow(const TBoard &board, const QString &move, int32_t si
         return;
     }
     // Only moves between two real squares are drawn: engine text is not trusted blindly.
-    if (ReadSquareName(move, 0, row1, column1) && ReadSquareName(move, 2, row2, column2))
+    if (ReadMoveSquares(move, row1, column1, row2, column2))
         DrawBoardArrow(row1, column1, row2, column2, colour);
 }
 
@@ -209,8 +198,8 @@ void TfmMain::ShowReplayPosition(int32_t k)
         DrawMoveArrow(Pgn.Boards[k], Pgn.Moves[k - 1], IsOdd(k), true, kLastMoveColour);
     ui->laChoClock->setText(QStringLiteral("--:--"));
     ui->laHanClock->setText(QStringLiteral("--:--"));
-    ui->laChoScore->setText(QString::number(ChoMaterial(Pgn.Boards[k])));
-    ui->laHanScore->setText(QString::number(HanMaterial(Pgn.Boards[k])));
+    ui->laChoScore->setText(FormatShortest(ChoMaterial(Pgn.Boards[k])));
+    ui->laHanScore->setText(FormatShortest(HanMaterial(Pgn.Boards[k])));
     MarkSideToMove(IsEven(k));
     ui->bnFirst->setEnabled(Pgn.CurIndex > Pgn.FirstIndex);
     ui->bnPrev->setEnabled(Pgn.CurIndex > Pgn.FirstIndex);

@@ -2,7 +2,6 @@
 
 #include "ui_umain.h"
 
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -15,9 +14,6 @@ QString FormatClock(int32_t centiseconds)
     const int32_t seconds = centiseconds / 100;
     return QString::asprintf("%d:%.2d", seconds / 60, seconds % 60);
 }
-
-// The shortest decimal text of a score, always with a decimal point.
-QString FormatMaterial(double value) { return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest); }
 
 // Material values of the pieces by kind, general first (piece code minus
 // the side's base); Cho's general counts nothing, Han's 1.5.
@@ -103,9 +99,9 @@ void TfmMain::UpdateGameInfo()
 
     const TBoard &latest = Game.Boards[std::clamp(Game.LastPly, 0, kMaxPly)];
     ui->laChoClock->setText(FormatClock(Game.ChoClock));
-    ui->laChoScore->setText(FormatMaterial(ChoMaterial(latest)));
+    ui->laChoScore->setText(FormatShortest(ChoMaterial(latest)));
     ui->laHanClock->setText(FormatClock(Game.HanClock));
-    ui->laHanScore->setText(FormatMaterial(HanMaterial(latest)));
+    ui->laHanScore->setText(FormatShortest(HanMaterial(latest)));
 
     const bool running = Game.Mode == gmPlaying || Game.Mode == gmAnalysis;
     PaintPanel(ui->pnVariant, running ? QColor(255, 255, 0) : QColor(), Qt::black);

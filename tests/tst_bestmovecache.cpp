@@ -1,3 +1,4 @@
+#include "cachetesting.h"
 #include "main/ubestmovecache.h"
 #include "testing.h"
 
@@ -44,29 +45,6 @@ void MakeDatabase(const QString &path, const QString &pos, int32_t ply, const QS
     }
     QSqlDatabase::removeDatabase(QStringLiteral("maker"));
 }
-
-// Holds a database the way another program writing to it does, until destroyed.
-class TDatabaseLock {
-public:
-    explicit TDatabaseLock(const QString &path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
-        db.setDatabaseName(path);
-        locked = db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive"));
-    }
-    ~TDatabaseLock()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("locker"), false);
-            QSqlQuery(db).exec(QStringLiteral("rollback"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
-    }
-    TDatabaseLock(const TDatabaseLock &) = delete;
-    TDatabaseLock &operator=(const TDatabaseLock &) = delete;
-    bool locked = false;
-};
 
 QStringList TableColumns(const QString &path)
 {
@@ -418,12 +396,12 @@ void TestBestMoveCache::lockedDatabaseSkipsOnlyThatUse()
     int32_t score = 0;
     QString move;
     {
-        auto lock = std::make_unique<TDatabaseLock>(path);
+        auto lock = std::make_unique<testing::TDatabaseLock>(path);
         QVERIFY(lock->locked);
         if (!lockedAtOpen) {
             lock.reset();
             QVERIFY(held.Open(path, emptyShipped));
-            lock = std::make_unique<TDatabaseLock>(path);
+            lock = std::make_unique<testing::TDatabaseLock>(path);
             QVERIFY(lock->locked);
         } else {
             QVERIFY(held.Open(path, emptyShipped));
