@@ -144,7 +144,7 @@ public:
     // Loads the chosen board and piece set at the current square size. All
     // pictures change together or not at all; on failure the pictures on show
     // are kept (or, with none usable, the first board and set), the user is
-    // told, and the result is false.
+    // told, and the result is false. Settings keeps the user's choice either way.
     bool LoadPictures();
     // The board and piece set on show (-1 before the first load).
     int32_t LoadedBoardImage = -1;
@@ -252,9 +252,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void FitNavigationRow();
+    void FormChangeBounds();
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();

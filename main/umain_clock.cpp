@@ -100,8 +100,9 @@ void TfmMain::timerDepthTimer()
         return;
     }
     Engine.SearchDepth = AutoDepth;
-    Game.StartFEN = fmSelectSetup->StartFENs.value(AutoSetupIndex);
-    if (AutoSetupIndex >= fmSelectSetup->StartFENs.size() - 1) {
+    const QStringList &startFENs = TfmSelectSetup::StartFENs();
+    Game.StartFEN = startFENs.value(AutoSetupIndex);
+    if (AutoSetupIndex >= startFENs.size() - 1) {
         AutoSetupIndex = 0;
         AutoDepth += kAutoDepthStep;
     } else {

@@ -226,9 +226,9 @@ bool TfmMain::LoadPictures()
             note = rspictureblank();
         }
     }
+    // The fallback is for this run only: Settings keeps the user's choice, so
+    // that the settings file is not rewritten with the fallback numbers.
     InstallPictures(*this, set);
-    Settings.BoardImage = LoadedBoardImage;
-    Settings.PiecesImage = LoadedPiecesImage;
     ReportPictureFailure(*this, problem + note);
     return false;
 }

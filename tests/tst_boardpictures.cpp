@@ -191,7 +191,8 @@ void TestBoardPictures::badFileAtNewSizeKeepsTheLookAtThatSize()
     QCOMPARE(form->BoardBuffer.size(), QSize(882, 980));
     QCOMPARE(form->ArrowLayer.size(), QSize(882, 980));
     QCOMPARE(form->PiecePictures[pcHanSoldier].size(), QSize(98, 98));
-    QCOMPARE(form->Settings.BoardImage, 0);
+    QCOMPARE(form->LoadedBoardImage, 0);
+    QCOMPARE(form->Settings.BoardImage, 4);  // the user's choice stays stored
     QCOMPARE(testing::TakeMessages(*form).size(), 1);
 }
 
@@ -205,8 +206,11 @@ void TestBoardPictures::withNothingOnShowFallsBackToTheFirstSet()
     QVERIFY(!Load(6, 4, 1));
     QCOMPARE(form->BoardPicture, firstBoard);
     QCOMPARE(form->PiecePictures[pcHanGeneral], firstGeneral);
-    QCOMPARE(form->Settings.BoardImage, 0);
-    QCOMPARE(form->Settings.PiecesImage, 0);
+    QCOMPARE(form->LoadedBoardImage, 0);
+    QCOMPARE(form->LoadedPiecesImage, 0);
+    // The fallback is for this run: the stored choice is not overwritten.
+    QCOMPARE(form->Settings.BoardImage, 6);
+    QCOMPARE(form->Settings.PiecesImage, 4);
     const QStringList messages = testing::TakeMessages(*form);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains("janggiboard6.png"));

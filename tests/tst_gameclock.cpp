@@ -195,7 +195,7 @@ void TestGameClock::autoRunVisitsEveryPositionAtEveryDepth()
     }
     QVERIFY(!window->timerDepth->isActive());
     QCOMPARE(games.size(), 208);
-    const QStringList fens = TfmSelectSetup::MakeStartFENs();
+    const QStringList fens = TfmSelectSetup::StartFENs();
     QCOMPARE(games.at(0), qMakePair(6, fens.at(0)));
     QCOMPARE(games.at(1), qMakePair(6, fens.at(1)));
     QCOMPARE(games.at(15), qMakePair(6, fens.at(15)));

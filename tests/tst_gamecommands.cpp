@@ -2,6 +2,7 @@
 #include "dialogs/umakesetup.h"
 #include "dialogs/uselectsetup.h"
 #include "mainwindowtesting.h"
+#include "setuptesting.h"
 
 #include <QtTest>
 
@@ -18,14 +19,19 @@ TBoard BoardOf(const QString &fen)
 
 int CountOf(const QStringList &list, const QString &item) { return static_cast<int>(list.count(item)); }
 
-// Stand-ins for the chooser and the editor that answer at once.
+// The chooser as a user answers it: a cell clicked, the options chosen.
 class TAnsweringChooser : public TfmSelectSetup {
 public:
     int Answer = QDialog::Accepted;
-    TGameOptions Chosen;
+    int Tab = tabCho;
+    int Cell = 0;
+    TSettings Chosen;
     int exec() override
     {
-        Options = Chosen;
+        show();
+        ClickSetupCell(*this, Tab, Cell);
+        SetDefaults(Chosen);
+        hide();
         return Answer;
     }
 };
@@ -33,14 +39,15 @@ public:
 class TAnsweringEditor : public TfmMakeSetup {
 public:
     int Answer = QDialog::Accepted;
-    TGameOptions Chosen;
-    bool UprightOnOk = true;
+    std::function<void(TfmMakeSetup &)> Edit;
     bool UprightWhenShown = false;
+    QString FENWhenShown;
     int exec() override
     {
-        UprightWhenShown = BoardUpright;
-        Options = Chosen;
-        BoardUpright = UprightOnOk;
+        UprightWhenShown = BoardUpright();
+        FENWhenShown = FEN();
+        if (Edit)
+            Edit(*this);
         return Answer;
     }
 };
@@ -461,11 +468,10 @@ void TestGameCommands::newGameFromChooser()
 {
     TAnsweringChooser chooser;
     fmSelectSetup = &chooser;
-    chooser.ChosenFEN = chooser.StartFENs.at(15);
-    chooser.UserPlays = 1;
-    chooser.Chosen.VariantName = "janggitraditional";
+    chooser.Tab = TfmSelectSetup::tabHan;
+    chooser.Cell = 15;
     chooser.Chosen.VariantIndex = 1;
-    chooser.Chosen.MinutesIndex = 0;
+    chooser.Chosen.TimerIndex = 0;
     chooser.Chosen.MemoryIndex = 1;
     chooser.Chosen.Cores = 1;
     chooser.Chosen.SearchDepth = 7;
@@ -478,8 +484,8 @@ void TestGameCommands::newGameFromChooser()
     QCOMPARE(window->Game.TimerMinutes, 5);
     QCOMPARE(window->Game.ChoClock, 30000);
     QCOMPARE(window->Game.HanClock, 30000);
-    QCOMPARE(window->Game.StartFEN, chooser.StartFENs.at(15));
-    QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(chooser.StartFENs.at(15)));
+    QCOMPARE(window->Game.StartFEN, TfmSelectSetup::StartFENs().at(15));
+    QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(TfmSelectSetup::StartFENs().at(15)));
     QCOMPARE(window->Game.Variant, QString("janggitraditional"));
     QCOMPARE(window->ui->pnVariant->text(), RuleText(1));
     QCOMPARE(window->Engine.MemoryMB, 128);
@@ -493,7 +499,8 @@ void TestGameCommands::newGameCancelledChangesNothing()
     TAnsweringChooser chooser;
     fmSelectSetup = &chooser;
     chooser.Answer = QDialog::Rejected;
-    chooser.ChosenFEN = kPuzzleFEN;
+    chooser.Tab = TfmSelectSetup::tabBakbo;
+    chooser.Cell = 1;
     window->Game.Mode = gmAnalysis;
     window->Game.ChoClock = 777;
     window->miSetupClick();
@@ -513,7 +520,8 @@ void TestGameCommands::newGameLeavesAnalysis()
     window->ui->mLogAnal->show();
     TAnsweringChooser chooser;
     fmSelectSetup = &chooser;
-    chooser.ChosenFEN = kPuzzleFEN;
+    chooser.Tab = TfmSelectSetup::tabBakbo;
+    chooser.Cell = 1;
     window->miSetupClick();
     fmSelectSetup = nullptr;
     QCOMPARE(sent.Commands.mid(0, 2), (QStringList{"analyze", "exit"}));
@@ -527,19 +535,20 @@ void TestGameCommands::editSetupWithHanFirst()
 {
     TAnsweringEditor editor;
     fmMakeSetup = &editor;
-    editor.FEN = kHanFirstFEN;
-    editor.NextTurn = 1;
-    editor.UserPlays = 0;
-    editor.UprightOnOk = false;
-    editor.Chosen.MinutesIndex = 3;
+    editor.Edit = [](TfmMakeSetup &shown) {
+        shown.LoadPosition(BoardOf(kHanFirstFEN), sideHan);
+        shown.findChild<QPushButton *>("bnRotate")->click();
+    };
+    const TSettings settings = window->Settings;
+    window->Settings.TimerIndex = 3;
     window->Game.BoardUpright = true;
     window->Game.CurPly = 0;
     window->Game.Boards[0] = BoardOf(kPuzzleFEN);
     window->miEditSetupClick();
+    window->Settings = settings;
     fmMakeSetup = nullptr;
     QVERIFY(editor.UprightWhenShown);
-    QCOMPARE(editor.Board, BoardOf(kPuzzleFEN));
-    QCOMPARE(editor.SideToMove, 1);
+    QCOMPARE(editor.FENWhenShown, QString(kPuzzleFEN));
     QCOMPARE(window->Game.HumanIsCho, true);
     QCOMPARE(window->Game.BoardUpright, false);
     QVERIFY(window->Engine.ForceMode);
@@ -562,8 +571,7 @@ void TestGameCommands::editSetupShowsTheReplayedPosition()
     window->Pgn.Boards[3] = BoardOf(kPuzzleFEN);
     window->miEditSetupClick();
     fmMakeSetup = nullptr;
-    QCOMPARE(editor.Board, BoardOf(kPuzzleFEN));
-    QCOMPARE(editor.SideToMove, 0);
+    QCOMPARE(editor.FENWhenShown, QString(kPuzzleFEN).replace(" w ", " b "));
     QCOMPARE(window->Game.Mode, int32_t(gmReplay));
 }
 
