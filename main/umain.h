@@ -256,6 +256,7 @@ protected:
 
 private:
     void FitNavigationRow();
+    void FitWindow();
     void FormChangeBounds();
     void FormCreate();
     bool FormCloseQuery();
