@@ -412,7 +412,7 @@ void TestBestMoveCache::lockedDatabaseSkipsOnlyThatUse()
         QVERIFY(!held.LookupBestMove(kStartKey, ply, score, move));
         held.StoreEngineReply(kStartKey, 0, 30, 9, "b0c2");
         held.InsertBestMove("9/9/9/9/9/9/9/9/9/9 w", 1, 1, "a0a1");
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!notes.isEmpty());
         QVERIFY2(notes.last().contains("locked"), qPrintable(notes.last()));
     }

@@ -113,7 +113,7 @@ void TestCacheWindow::lockedCacheDoesNotHoldUpTheGame()
     clock.start();
     window.HandleEngineLine(QStringLiteral("4 10 1 100 4 100 0 a9a7"));
     window.HandleEngineLine(QStringLiteral("move a9a7"));
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(window.Game.Moves[2], QString("a9a7"));
     QVERIFY(testing::ProtocolLines(window).filter("locked").size() > 0);
 

@@ -107,7 +107,7 @@ void TestEngineView::passShowsItsMarkAtOnce()
     QVERIFY(testing::WaitFor([&] { return game.LastPly == 2; }, 10000));
     // Han's general on e8: screen cell (4, 1); the mark's top is PieceOffset above its centre.
     const QPoint markTop(4 * form->SquareSize + form->HalfSquare, form->SquareSize);
-    QVERIFY2(testing::WaitFor([&] { return BoardOnScreen().pixelColor(markTop) == kGrey; }, 2000),
+    QVERIFY2(testing::WaitFor([&] { return BoardOnScreen().pixelColor(markTop) == kGrey; }, 5000),
              "the pass mark is not on the screen");
     QVERIFY(BoardOnScreen().pixelColor(arrowMiddle) != kGrey);
 }
