@@ -67,10 +67,12 @@ private slots:
     void saveDialogAndSaveFolder();
     void saveFolderThatCannotBeMade();
     void failedSaveKeepsOldFileAndStatus();
+    void loadDialogStartsInSaveFolderElseSamples();
     void loadOutcomes_data();
     void loadOutcomes();
     void loadWhileTheEngineThinks();
     void loadWhileTheEngineAnalyses();
+    void samplesLoad();
 
 private:
     // A record of three moves in replay, at index 2.
@@ -238,6 +240,28 @@ void TestPgnFiles::failedSaveKeepsOldFileAndStatus()
     QCOMPARE(QDir(folder.path()).entryList(QStringList{"old*"}, QDir::Files), QStringList{"old.pgn"});
 }
 
+void TestPgnFiles::loadDialogStartsInSaveFolderElseSamples()
+{
+    const int32_t mode = window->Game.Mode;
+    QString start;
+    QStringList filters;
+    const auto look = [&](QFileDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QString("Load Janggi PGN file"));
+        start = dialog.directory().absolutePath();
+        filters = dialog.nameFilters();
+        dialog.reject();
+    };
+    WithFileDialog([&] { window->miLoadPGNClick(); }, look);
+    QCOMPARE(start, QDir(window->AppDir + "samples").absolutePath());
+    QCOMPARE(filters.size(), 4);
+    QCOMPARE(filters.first(), QString("All Janggi files (*.pgn *.gib)"));
+    QVERIFY(!QDir(TfmMain::SaveFolder()).exists());
+    QVERIFY(QDir().mkpath(TfmMain::SaveFolder()));
+    WithFileDialog([&] { window->miLoadPGNClick(); }, look);
+    QCOMPARE(start, TfmMain::SaveFolder());
+    QCOMPARE(window->Game.Mode, mode);
+}
+
 void TestPgnFiles::ReplayOnShow()
 {
     const QString path = folder.filePath("on_show.pgn");
@@ -382,6 +406,26 @@ void TestPgnFiles::loadWhileTheEngineAnalyses()
     QVERIFY(window->ArrowLayer == arrows);
     QVERIFY(window->Game.PvMove.isEmpty());
     QVERIFY(window->ui->mLogAnal->toPlainText().isEmpty());
+}
+
+void TestPgnFiles::samplesLoad()
+{
+    const QDir samples(window->AppDir + "samples");
+    const QStringList files = samples.entryList({"*.pgn"}, QDir::Files);
+    QVERIFY2(files.size() >= 3, "the samples are beside the program");
+    bool hanFirst = false, unfinished = false, choFirstFinished = false;
+    for (const QString &file : files) {
+        const QString text = QString::fromUtf8(ReadFile(samples.filePath(file)));
+        window->OpenRecordFile(samples.filePath(file));
+        QCOMPARE(window->Game.Mode, int32_t(gmReplay));
+        QVERIFY2(ProtocolLines(*window).contains("Loading done."), qPrintable(file));
+        QCOMPARE(ProtocolLines(*window).filter(QRegularExpression("^unknown")).size(), 0);
+        const bool finished = !text.contains("[Result \"*\"]");
+        hanFirst |= text.contains("\r\n1. @@@@");
+        unfinished |= !finished;
+        choFirstFinished |= finished && !text.contains("\r\n1. @@@@");
+    }
+    QVERIFY(hanFirst && unfinished && choFirstFinished);
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestPgnFiles)
