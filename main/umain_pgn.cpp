@@ -3,6 +3,7 @@
 
 #include "common/upgnreader.h"
 #include "common/upgnwriter.h"
+#include "common/usavefolder.h"
 #include "ui_umain.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <memory>
 
@@ -29,20 +29,9 @@ QString WithLineFeeds(QString text)
 }
 }  // namespace
 
-QString TfmMain::SaveFolder()
+bool TfmMain::EnsureSaveDir()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("Tabok Janggi"));
-}
-
-bool TfmMain::EnsureSaveDir(const QString &folder)
-{
-    if (QDir(folder).exists())
-        return true;
-    // The Documents folder itself is made when missing, as the platform does
-    // when asked for it; of our own folders only the last level is made.
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    if (QDir().mkdir(folder))
+    if (MakeSaveFolder())
         return true;
     QMessageBox box(QMessageBox::NoIcon, tr("Tabok Janggi"), rsfailedtocreatesavedir(), QMessageBox::Ok, this);
     box.exec();
@@ -61,10 +50,9 @@ void TfmMain::miSavePGNClick()
 {
     if (!MaySave(Game.Mode))
         return;
-    const QString folder = SaveFolder();
-    if (!EnsureSaveDir(folder))
+    if (!EnsureSaveDir())
         return;
-    QFileDialog dialog(this, tr("Save game as"), folder,
+    QFileDialog dialog(this, tr("Save game as"), SaveFolderPath(),
                        tr("All file(*.*)") + QStringLiteral(";;") + tr("Janggi PGN file(*.pgn)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -95,9 +83,7 @@ bool TfmMain::SavePGN(const QString &fileName)
 
 void TfmMain::miLoadPGNClick()
 {
-    const QString saveFolder = SaveFolder();
-    const QString folder = QDir(saveFolder).exists() ? saveFolder : AppDir + QStringLiteral("samples");
-    QFileDialog dialog(this, tr("Load Janggi PGN file"), folder,
+    QFileDialog dialog(this, tr("Load Janggi PGN file"), OpenFolderPath(AppDir),
                        QStringList{tr("All Janggi files (*.pgn *.gib)"), tr("Tabok PGN file (*.pgn)"),
                                    tr("Dosa GIB file (*.gib)"), tr("All files (*)")}
                            .join(QStringLiteral(";;")));

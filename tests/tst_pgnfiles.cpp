@@ -1,6 +1,7 @@
 // Save PGN and Load PGN through the main window: games played against the
 // real engine saved and loaded again, the dialogs, failures that keep what is
 // on show, and a load while the engine is thinking or analysing.
+#include "common/usavefolder.h"
 #include "gamerecording.h"
 #include "mainwindowtesting.h"
 #include "pgntesting.h"
@@ -94,7 +95,7 @@ void TestPgnFiles::cleanupTestCase()
     window = nullptr;
 }
 
-void TestPgnFiles::init() { QDir(TfmMain::SaveFolder()).removeRecursively(); }
+void TestPgnFiles::init() { QDir(SaveFolderPath()).removeRecursively(); }
 
 void TestPgnFiles::roundTripOfEngineGames_data()
 {
@@ -186,7 +187,7 @@ void TestPgnFiles::saveDialogAndSaveFolder()
 {
     window->Game.Mode = gmPlaying;
     window->ui->mGame->setPlainText(Record(kStart, {"1. h2e2"}));
-    const QString saveFolder = TfmMain::SaveFolder();
+    const QString saveFolder = SaveFolderPath();
     QVERIFY(!QDir(saveFolder).exists());
     QString proposed;
     WithFileDialog([&] { window->miSavePGNClick(); },
@@ -211,7 +212,7 @@ void TestPgnFiles::saveDialogAndSaveFolder()
 void TestPgnFiles::saveFolderThatCannotBeMade()
 {
     window->Game.Mode = gmPlaying;
-    const QString saveFolder = TfmMain::SaveFolder();
+    const QString saveFolder = SaveFolderPath();
     QVERIFY(QDir().mkpath(QFileInfo(saveFolder).absolutePath()));
     QVERIFY(WriteFile(saveFolder, "a file where the folder belongs"));
     TQuestionAnswer answer(QMessageBox::Ok);
@@ -255,10 +256,10 @@ void TestPgnFiles::loadDialogStartsInSaveFolderElseSamples()
     QCOMPARE(start, QDir(window->AppDir + "samples").absolutePath());
     QCOMPARE(filters.size(), 4);
     QCOMPARE(filters.first(), QString("All Janggi files (*.pgn *.gib)"));
-    QVERIFY(!QDir(TfmMain::SaveFolder()).exists());
-    QVERIFY(QDir().mkpath(TfmMain::SaveFolder()));
+    QVERIFY(!QDir(SaveFolderPath()).exists());
+    QVERIFY(QDir().mkpath(SaveFolderPath()));
     WithFileDialog([&] { window->miLoadPGNClick(); }, look);
-    QCOMPARE(start, TfmMain::SaveFolder());
+    QCOMPARE(start, SaveFolderPath());
     QCOMPARE(window->Game.Mode, mode);
 }
 
@@ -375,7 +376,7 @@ void TestPgnFiles::loadWhileTheEngineThinks()
     QCOMPARE(window->Game.Mode, int32_t(gmReplay));
     QVERIFY(window->BoardBuffer == board);
     QVERIFY(window->ArrowLayer == arrows);
-    QVERIFY(ProtocolLines(*window).contains("ignoring move while a record is replayed h9g7"));
+    QVERIFY(ProtocolLines(*window).contains("ignoring move h9g7: no game in play"));
     QCOMPARE(window->Pgn.LastIndex, 1);
 }
 
@@ -386,7 +387,7 @@ void TestPgnFiles::loadWhileTheEngineAnalyses()
     window->Game.StartFEN = kStart;
     window->SetPositionFromFEN(kStart);
     window->EngineNewGame(window->Engine, window->Game);
-    QVERIFY(WaitFor([&] { return window->NewGamePing == 0; }));
+    QVERIFY(WaitFor([&] { return window->findChild<TEngineWatch *>()->NewGameAnswered(); }));
     window->SendCommand(window->Engine, "sd 40");
     window->miAnalyzeClick();
     QVERIFY(WaitFor([&] { return !window->Game.PvMove.isEmpty(); }));
