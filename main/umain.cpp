@@ -312,6 +312,8 @@ void TfmMain::ConnectActions()
     connect(ui->miSettings, &QAction::triggered, this, &TfmMain::miSettingsClick);
     connect(ui->miAbout, &QAction::triggered, this, &TfmMain::miAboutClick);
     connect(ui->miQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->miSavePGN, &QAction::triggered, this, &TfmMain::miSavePGNClick);
+    connect(ui->miLoadPGN, &QAction::triggered, this, &TfmMain::miLoadPGNClick);
     connect(ui->miPrevMove, &QAction::triggered, this, &TfmMain::miPrevMoveClick);
     connect(ui->miNextMove, &QAction::triggered, this, &TfmMain::miNextMoveClick);
     connect(ui->bnFirst, &QPushButton::clicked, this, &TfmMain::bnFirstClick);

@@ -11,6 +11,8 @@
 //   umain_navigation.cpp stepping through the live game and a loaded record
 //   umain_clock.cpp     the game clock and the command panel
 //   umain_faults.cpp    the game flow under faults of the engine
+//   umain_pgn.cpp       saving PGN files, loading records, entering replay
+//   umain_gib.cpp       loading GIB files
 //   umain_settings.cpp  the settings file
 //   umain_settingsdialog.cpp File > Settings
 #pragma once
@@ -231,6 +233,21 @@ public:
     void ShowLivePly(int32_t ply);
     void ShowReplayIndex(int32_t index);
 
+    // --- PGN files and record loading (umain_pgn.cpp, umain_gib.cpp) ---
+    void miSavePGNClick();
+    // Save PGN after its dialog: writes the game log as fileName and says so.
+    void SaveGameAs(const QString &fileName);
+    void miLoadPGNClick();
+    // Load PGN after its dialog: reads the file by its extension.
+    void OpenRecordFile(const QString &fileName);
+    void LoadPGN(const QString &fileName);
+    void LoadGIB(const QString &fileName);
+    // Takes over a record whose moves all passed and shows its first position.
+    void EnterReplay(const TPGN &record, const QString &gameLogText, const QString &variantText,
+                     const QString &fileName);
+    // A load failure's dialog, then "Loading failure." in the protocol log.
+    void ShowLoadFailure(const QString &message);
+
     // --- Game clock and command panel (umain_clock.cpp) ---
     void timerGameTimer();
     void bnCommandSendClick();
@@ -282,6 +299,11 @@ private:
     void FormClose();
     void FormDestroy();
     void ConnectActions();
+    // Makes the save folder when missing; tells the user when it cannot.
+    bool EnsureSaveDir();
+    bool SavePGN(const QString &fileName);
+    void ShowFileError(const QString &fileName, const QString &reason);
+    void LeaveLiveGame();
 };
 
 extern TfmMain *fmMain;

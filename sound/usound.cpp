@@ -43,6 +43,7 @@ struct TSoundPlayer {
 std::mutex playerMutex;
 std::unique_ptr<TSoundPlayer> player;  // set while sound output runs
 std::function<bool()> soundSwitch;
+std::function<void(int32_t)> soundObserver;
 
 // PortAudio and the libraries under it (ALSA, JACK) report missing devices
 // on stderr; sound is optional, so that noise is kept off the console.
@@ -216,9 +217,24 @@ void SetSoundSwitch(std::function<bool()> isOn)
     soundSwitch = std::move(isOn);
 }
 
+void SetSoundObserver(std::function<void(int32_t effect)> observer)
+{
+    std::lock_guard<std::mutex> lock(playerMutex);
+    soundObserver = std::move(observer);
+}
+
 void PlaySoundEffect(int32_t effect)
 {
-    if (effect < 0 || size_t(effect) >= SoundFiles.size() || !SoundSwitchedOn())
+    if (effect < 0 || size_t(effect) >= SoundFiles.size())
+        return;
+    std::function<void(int32_t)> observer;
+    {
+        std::lock_guard<std::mutex> lock(playerMutex);
+        observer = soundObserver;
+    }
+    if (observer)
+        observer(effect);
+    if (!SoundSwitchedOn())
         return;
     std::lock_guard<std::mutex> lock(playerMutex);
     if (player)

@@ -27,6 +27,9 @@ void SetSoundSwitch(std::function<bool()> isOn);
 // Starting an effect that is still sounding starts it again from its beginning.
 void PlaySoundEffect(int32_t effect);
 void FreeSounds();
+// Tells observer of every effect asked for, heard or not (tests follow the
+// effects through it); nullptr to stop.
+void SetSoundObserver(std::function<void(int32_t effect)> observer);
 
 // Decoded sound: interleaved 32-bit float samples.
 struct TPcmSound {

@@ -1,7 +1,10 @@
 // Stepping through the live game and a loaded record.
 #include "main/umain.h"
 #include "mainwindowtesting.h"
+#include "sound/usound.h"
 #include "ui_umain.h"
+
+#include <map>
 
 #include <QtTest>
 
@@ -27,8 +30,8 @@ private slots:
     void hanFirstGameStopsAtPlyOne();
     void liveStepsOnlyWhilePlayingOrAnalysing_data();
     void liveStepsOnlyWhilePlayingOrAnalysing();
+    void replayButtons_data();
     void replayButtons();
-    void replayWithSkippedPassAndEmptyRecord();
 
 private:
     // A game of the four plies above, the latest on show.
@@ -136,38 +139,68 @@ void TestNavigation::LoadedRecord(int32_t firstIndex, int32_t lastIndex)
     window->ShowReplayIndex(firstIndex);
 }
 
-void TestNavigation::replayButtons()
+void TestNavigation::replayButtons_data()
 {
-    LoadedRecord(0, 2);
-    QCOMPARE(window->ui->laIndex->text(), QString("0/3"));
-    QVERIFY(!window->ui->bnFirst->isEnabled());
-    QVERIFY(!window->ui->bnPrev->isEnabled());
-    window->bnLastClick();
-    QCOMPARE(window->Pgn.CurIndex, 3);
-    QCOMPARE(window->ui->laIndex->text(), QString("3/3"));
-    QVERIFY(!window->ui->bnNext->isEnabled());
-    QVERIFY(!window->ui->bnLast->isEnabled());
-    window->bnNextClick();
-    QCOMPARE(window->Pgn.CurIndex, 3);
-    window->bnPrevClick();
-    QCOMPARE(window->ui->laIndex->text(), QString("2/3"));
-    window->bnFirstClick();
-    QCOMPARE(window->Pgn.CurIndex, 0);
-    window->bnNextClick();
-    QCOMPARE(window->Pgn.CurIndex, 1);
-    QVERIFY(!IsTransparent(window->ArrowLayer));
+    QTest::addColumn<int>("firstIndex");
+    QTest::addColumn<int>("lastIndex");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("sound");  // -1: none
+    QTest::addColumn<QString>("enabled");  // First, Prev, Next, Last
+    // Three moves: positions 0/3 .. 3/3.
+    QTest::newRow("opened at 0/3") << 0 << 2 << 0 << "" << 0 << -1 << "0011";
+    QTest::newRow("Next from 0/3") << 0 << 2 << 0 << "Next" << 1 << int(seMove) << "1111";
+    QTest::newRow("Next from 2/3") << 0 << 2 << 2 << "Next" << 3 << int(seMove) << "1100";
+    QTest::newRow("Next at 3/3 does nothing") << 0 << 2 << 3 << "Next" << 3 << -1 << "1100";
+    QTest::newRow("Last from 0/3") << 0 << 2 << 0 << "Last" << 3 << int(seGameOver) << "1100";
+    QTest::newRow("Last at 3/3 does nothing") << 0 << 2 << 3 << "Last" << 3 << -1 << "1100";
+    QTest::newRow("Prev from 3/3") << 0 << 2 << 3 << "Prev" << 2 << int(seMove) << "1111";
+    QTest::newRow("Prev from 1/3") << 0 << 2 << 1 << "Prev" << 0 << int(seMove) << "0011";
+    QTest::newRow("Prev at 0/3 does nothing") << 0 << 2 << 0 << "Prev" << 0 << -1 << "0011";
+    QTest::newRow("First from 3/3") << 0 << 2 << 3 << "First" << 0 << int(seReady) << "0011";
+    QTest::newRow("First at 0/3 does nothing") << 0 << 2 << 0 << "First" << 0 << -1 << "0011";
+    // A Han-first record whose leading pass was skipped: 1/4 .. 4/4.
+    QTest::newRow("skipped pass: First") << 1 << 3 << 3 << "First" << 1 << int(seReady) << "0011";
+    QTest::newRow("skipped pass: Prev stops at 1") << 1 << 3 << 1 << "Prev" << 1 << -1 << "0011";
+    QTest::newRow("skipped pass: Last") << 1 << 3 << 1 << "Last" << 4 << int(seGameOver) << "1100";
+    // No moves: 0/0, nothing to step to.
+    QTest::newRow("no moves: Next") << 0 << -1 << 0 << "Next" << 0 << -1 << "0000";
+    QTest::newRow("no moves: Last") << 0 << -1 << 0 << "Last" << 0 << -1 << "0000";
 }
 
-void TestNavigation::replayWithSkippedPassAndEmptyRecord()
+void TestNavigation::replayButtons()
 {
-    LoadedRecord(1, 3);
-    QCOMPARE(window->ui->laIndex->text(), QString("1/4"));
-    window->bnPrevClick();
-    QCOMPARE(window->Pgn.CurIndex, 1);
-    LoadedRecord(0, -1);
-    QCOMPARE(window->ui->laIndex->text(), QString("0/0"));
-    for (QPushButton *button : {window->ui->bnFirst, window->ui->bnPrev, window->ui->bnNext, window->ui->bnLast})
-        QVERIFY(!button->isEnabled());
+    QFETCH(int, firstIndex);
+    QFETCH(int, lastIndex);
+    QFETCH(int, from);
+    QFETCH(QString, button);
+    QFETCH(int, to);
+    QFETCH(int, sound);
+    QFETCH(QString, enabled);
+    LoadedRecord(firstIndex, lastIndex);
+    window->ShowReplayIndex(from);
+    QList<int32_t> sounds;
+    SetSoundObserver([&sounds](int32_t effect) { sounds << effect; });
+    const std::map<QString, void (TfmMain::*)()> handlers = {{"First", &TfmMain::bnFirstClick},
+                                                             {"Prev", &TfmMain::bnPrevClick},
+                                                             {"Next", &TfmMain::bnNextClick},
+                                                             {"Last", &TfmMain::bnLastClick}};
+    if (!button.isEmpty())
+        (window->*handlers.at(button))();
+    SetSoundObserver(nullptr);
+    QCOMPARE(window->Pgn.CurIndex, to);
+    QCOMPARE(window->ui->laIndex->text(), QString("%1/%2").arg(to).arg(lastIndex + 1));
+    QCOMPARE(sounds, sound < 0 ? QList<int32_t>{} : QList<int32_t>{sound});
+    QString states;
+    for (QPushButton *b : {window->ui->bnFirst, window->ui->bnPrev, window->ui->bnNext, window->ui->bnLast})
+        states += b->isEnabled() ? '1' : '0';
+    QCOMPARE(states, enabled);
+    QCOMPARE(IsTransparent(window->ArrowLayer) || !window->ArrowLayerOnShow(), to == firstIndex);
+    TBoard expected = window->Pgn.Boards[firstIndex];
+    for (int k = firstIndex; k < to; ++k)
+        expected = ApplyMove(expected, kMoves.at(k));
+    QCOMPARE(window->Pgn.Boards[to], expected);
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestNavigation)
