@@ -236,6 +236,8 @@ void TfmMain::ConnectActions()
     connect(ui->miEvalGraph, &QAction::triggered, this, &TfmMain::miEvalGraphClick);
     connect(ui->miAbout, &QAction::triggered, this, &TfmMain::miAboutClick);
     connect(ui->miQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->miSavePGN, &QAction::triggered, this, &TfmMain::miSavePGNClick);
+    connect(ui->miLoadPGN, &QAction::triggered, this, &TfmMain::miLoadPGNClick);
     connect(ui->miPrevMove, &QAction::triggered, this, &TfmMain::miPrevMoveClick);
     connect(ui->miNextMove, &QAction::triggered, this, &TfmMain::miNextMoveClick);
     connect(ui->bnFirst, &QPushButton::clicked, this, &TfmMain::bnFirstClick);

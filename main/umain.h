@@ -10,6 +10,8 @@
 //   umain_commands.cpp  the game commands of the menus and buttons
 //   umain_navigation.cpp stepping through the live game and a loaded record
 //   umain_clock.cpp     the game clock and the command panel
+//   umain_pgn.cpp       saving PGN files, loading records, entering replay
+//   umain_gib.cpp       loading GIB files
 //   umain_settings.cpp  the settings file
 #pragma once
 
@@ -219,6 +221,23 @@ public:
     void ShowLivePly(int32_t ply);
     void ShowReplayIndex(int32_t index);
 
+    // --- PGN files and record loading (umain_pgn.cpp, umain_gib.cpp) ---
+    // The folder "Tabok Janggi" in the user's Documents folder.
+    static QString SaveFolder();
+    void miSavePGNClick();
+    // Save PGN after its dialog: writes the game log as fileName and says so.
+    void SaveGameAs(const QString &fileName);
+    void miLoadPGNClick();
+    // Load PGN after its dialog: reads the file by its extension.
+    void OpenRecordFile(const QString &fileName);
+    void LoadPGN(const QString &fileName);
+    void LoadGIB(const QString &fileName);
+    // Takes over a record whose moves all passed and shows its first position.
+    void EnterReplay(const TPGN &record, const QString &gameLogText, const QString &variantText,
+                     const QString &fileName);
+    // A load failure's dialog, then "Loading failure." in the protocol log.
+    void ShowLoadFailure(const QString &message);
+
     // --- Game clock and command panel (umain_clock.cpp) ---
     void timerGameTimer();
     void bnCommandSendClick();
@@ -245,6 +264,10 @@ private:
     void FormClose();
     void FormDestroy();
     void ConnectActions();
+    bool EnsureSaveDir(const QString &folder);
+    bool SavePGN(const QString &fileName);
+    void ShowFileError(const QString &fileName, const QString &reason);
+    void LeaveLiveGame();
 };
 
 extern TfmMain *fmMain;

@@ -115,6 +115,10 @@ void TfmMain::ProcessEngineLine(const QString &line)
 
 void TfmMain::HandleMoveLine(const QString &move)
 {
+    if (Game.Mode == gmReplay) {
+        LogLine(QStringLiteral("ignoring move while a record is replayed ") + move);
+        return;
+    }
     if (NewGamePing != 0) {
         LogLine(QStringLiteral("ignoring move of the game before ") + move);
         return;

@@ -9,8 +9,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 namespace testing {
 
@@ -55,6 +57,31 @@ inline std::unique_ptr<QTemporaryDir> UseTemporaryHome()
     qputenv("XDG_CONFIG_HOME", home->filePath(QStringLiteral("config")).toUtf8());
     return home;
 }
+
+// While it lives, files cannot grow beyond a few bytes: writes fail as on a
+// full disk, also for the superuser, whom a read-only folder does not stop.
+class TFullDisk {
+public:
+    TFullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~TFullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    TFullDisk(const TFullDisk &) = delete;
+    TFullDisk &operator=(const TFullDisk &) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
 
 }  // namespace testing
 

@@ -1,0 +1,203 @@
+// Saving the game as a PGN file and loading a record for replay.
+#include "umain.h"
+
+#include "common/upgnreader.h"
+#include "common/upgnwriter.h"
+#include "ui_umain.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <memory>
+
+namespace {
+QString rssaved() { return QCoreApplication::translate("TfmMain", "%s saved."); }
+QString rsfailedtocreatesavedir() { return QCoreApplication::translate("TfmMain", "Failed to create save directory"); }
+QString rstabokpgnreplaymode() { return QCoreApplication::translate("TfmMain", "Tabok PGN replay mode"); }
+
+bool MaySave(int32_t mode) { return mode == gmPlaying || mode == gmGameOver || mode == gmAnalysis; }
+
+// A record's text as the game log shows it: one line feed between lines.
+QString WithLineFeeds(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+}  // namespace
+
+QString TfmMain::SaveFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Tabok Janggi"));
+}
+
+bool TfmMain::EnsureSaveDir(const QString &folder)
+{
+    if (QDir(folder).exists())
+        return true;
+    // The Documents folder itself is made when missing, as the platform does
+    // when asked for it; of our own folders only the last level is made.
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    if (QDir().mkdir(folder))
+        return true;
+    QMessageBox box(QMessageBox::NoIcon, tr("Tabok Janggi"), rsfailedtocreatesavedir(), QMessageBox::Ok, this);
+    box.exec();
+    return false;
+}
+
+void TfmMain::ShowFileError(const QString &fileName, const QString &reason)
+{
+    QMessageBox box(QMessageBox::Critical, tr("Tabok Janggi"),
+                    QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(fileName), reason), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+void TfmMain::miSavePGNClick()
+{
+    if (!MaySave(Game.Mode))
+        return;
+    const QString folder = SaveFolder();
+    if (!EnsureSaveDir(folder))
+        return;
+    QFileDialog dialog(this, tr("Save game as"), folder,
+                       tr("All file(*.*)") + QStringLiteral(";;") + tr("Janggi PGN file(*.pgn)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pgn"));
+    dialog.selectNameFilter(tr("Janggi PGN file(*.pgn)"));
+    dialog.selectFile(TPgnWriter::DefaultFileName(QDateTime::currentDateTime()));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        SaveGameAs(dialog.selectedFiles().constFirst());
+}
+
+void TfmMain::SaveGameAs(const QString &fileName)
+{
+    if (MaySave(Game.Mode) && SavePGN(fileName))
+        SetStatus(1, rssaved().replace(QLatin1String("%s"), fileName));
+}
+
+bool TfmMain::SavePGN(const QString &fileName)
+{
+    TPgnWriter writer;
+    writer.Site = QSysInfo::machineHostName();
+    writer.Date = QDate::currentDate();
+    const QString error = writer.Save(fileName, ui->mGame->toPlainText());
+    if (error.isEmpty())
+        return true;
+    ShowFileError(fileName, error);
+    return false;
+}
+
+void TfmMain::miLoadPGNClick()
+{
+    const QString saveFolder = SaveFolder();
+    const QString folder = QDir(saveFolder).exists() ? saveFolder : AppDir + QStringLiteral("samples");
+    QFileDialog dialog(this, tr("Load Janggi PGN file"), folder,
+                       QStringList{tr("All Janggi files (*.pgn *.gib)"), tr("Tabok PGN file (*.pgn)"),
+                                   tr("Dosa GIB file (*.gib)"), tr("All files (*)")}
+                           .join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("pgn"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        OpenRecordFile(dialog.selectedFiles().constFirst());
+}
+
+void TfmMain::OpenRecordFile(const QString &fileName)
+{
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    if (extension == QLatin1String("pgn"))
+        LoadPGN(fileName);
+    else if (extension == QLatin1String("gib"))
+        LoadGIB(fileName);
+    RefreshVisibleGraph();
+}
+
+void TfmMain::LoadPGN(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowFileError(fileName, file.errorString());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        ShowFileError(fileName, file.errorString());
+        return;
+    }
+    const QString text = RecordFileText(bytes);
+    ui->mLog->clear();
+    LogLine(rsloadingpgn());
+    // Read into a record of its own: the record on show stays whole unless
+    // this one loads.
+    auto record = std::make_unique<TPGN>();
+    record->Event = Pgn.Event;
+    record->Site = Pgn.Site;
+    record->Round = Pgn.Round;
+    TPgnReader reader;
+    const TPgnReadResult result = reader.Read(text, *record);
+    for (const QString &note : reader.Notes)
+        LogLine(note);
+    switch (result) {
+    case TPgnReadResult::NoPosition:
+        return;
+    case TPgnReadResult::TooManyMoves:
+        ShowLoadFailure(reader.Notes.constLast());
+        return;
+    case TPgnReadResult::IllegalMove:
+        ShowLoadFailure(FormatIllegalMove(rsloadingfailureillegalmove(), reader.RefusedNumber, reader.RefusedMove));
+        return;
+    case TPgnReadResult::Loaded:
+        LogLine(rsloadingpgndone());
+        EnterReplay(*record, WithLineFeeds(text), RuleText(VariantNameToIndex(record->Variant)), fileName);
+        return;
+    }
+}
+
+void TfmMain::ShowLoadFailure(const QString &message)
+{
+    QMessageBox box(QMessageBox::Question, tr("Tabok Janggi"), message, QMessageBox::Ok, this);
+    box.exec();
+    LogLine(rsloadingpgnfailure());
+}
+
+void TfmMain::EnterReplay(const TPGN &record, const QString &gameLogText, const QString &variantText,
+                          const QString &fileName)
+{
+    LeaveLiveGame();
+    Pgn = record;
+    Game.Mode = gmReplay;
+    ui->mGame->setPlainText(gameLogText);
+    UpdateGameInfo();
+    ui->laChoPlayer->setText(Pgn.White);
+    ui->laHanPlayer->setText(Pgn.Black);
+    ui->pnVariant->setText(variantText);
+    UpdateControls();
+    ShowReplayIndex(Pgn.FirstIndex);
+    SetStatus(0, rstabokpgnreplaymode());
+    SetStatus(1, fileName);
+}
+
+// The game on show gives way to a record: the engine stops searching for it,
+// and what it still says about it is not applied (the engine-line handlers
+// leave a game that is not played or analysed alone).
+void TfmMain::LeaveLiveGame()
+{
+    if (Game.Mode == gmAnalysis) {
+        SendCommand(Engine, QStringLiteral("exit"));
+        ui->mLogAnal->clear();
+        ui->mLogAnal->hide();
+    } else if (Game.Mode == gmPlaying && (Engine.Thinking || Engine.PassPending)) {
+        SendCommand(Engine, QStringLiteral("force"));
+        Engine.ForceMode = true;
+    }
+    Engine.Thinking = false;
+    Engine.PassPending = false;
+    PassPing = 0;
+    Game.PvMove.clear();
+}

@@ -1,0 +1,388 @@
+// Save PGN and Load PGN through the main window: games played against the
+// real engine saved and loaded again, the dialogs, failures that keep what is
+// on show, and a load while the engine is thinking or analysing.
+#include "gamerecording.h"
+#include "mainwindowtesting.h"
+#include "pgntesting.h"
+
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace testing;
+
+namespace {
+const QString kStart = QLatin1String(kStartFEN);
+// Two chariots against a lone general: the game ends within a few moves.
+const QString kChoMatesFEN = QStringLiteral("4k4/9/9/9/9/9/9/9/3K5/R7R w 0 1");
+const QString kHanMatesFEN = QStringLiteral("r2k4r/9/9/9/9/9/9/9/9/4K4 b 0 1");
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs action while a timer hands the file dialog it opens to handle.
+void WithFileDialog(const std::function<void()> &action, const std::function<void(QFileDialog &)> &handle)
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || seen)
+            return;
+        seen = true;
+        poll.stop();
+        handle(*dialog);
+    });
+    poll.start(20);
+    action();
+    QVERIFY2(seen, "no file dialog opened");
+}
+
+QString StatusText(const TfmMain &main, int panel)
+{
+    return (panel == 0 ? main.StatusPanel0 : main.StatusPanel1)->text();
+}
+}  // namespace
+
+class TestPgnFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void roundTripOfEngineGames_data();
+    void roundTripOfEngineGames();
+    void saveOnlyWhilePlayingOrAfter_data();
+    void saveOnlyWhilePlayingOrAfter();
+    void saveDialogAndSaveFolder();
+    void saveFolderThatCannotBeMade();
+    void failedSaveKeepsOldFileAndStatus();
+    void loadOutcomes_data();
+    void loadOutcomes();
+    void loadWhileTheEngineThinks();
+    void loadWhileTheEngineAnalyses();
+
+private:
+    // A record of three moves in replay, at index 2.
+    void ReplayOnShow();
+    TfmMain *window = nullptr;
+    QTemporaryDir folder;
+};
+
+void TestPgnFiles::initTestCase()
+{
+    window = new TfmMain;
+    QVERIFY2(window->Engine.Connected, "the real engine does not start");
+    QVERIFY(SyncWithEngine(*window));
+}
+
+void TestPgnFiles::cleanupTestCase()
+{
+    delete window;
+    window = nullptr;
+}
+
+void TestPgnFiles::init() { QDir(TfmMain::SaveFolder()).removeRecursively(); }
+
+void TestPgnFiles::roundTripOfEngineGames_data()
+{
+    QTest::addColumn<QString>("fen");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("plies");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("Cho first, finished") << kChoMatesFEN << "janggicasual" << 60 << true;
+    QTest::newRow("Han first, finished") << kHanMatesFEN << "janggicasual" << 60 << true;
+    QTest::newRow("unfinished") << kStart << "janggimodern" << 8 << false;
+}
+
+void TestPgnFiles::roundTripOfEngineGames()
+{
+    QFETCH(QString, fen);
+    QFETCH(QString, variant);
+    QFETCH(int, plies);
+    QFETCH(bool, finished);
+    QVERIFY(BeginRecordedGame(*window, fen, variant));
+    const QString stopped = LetEnginePlay(*window, plies);
+    QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
+    const TGame &game = window->Game;
+    QCOMPARE(game.Mode, int32_t(finished ? gmGameOver : gmPlaying));
+    if (game.Mode == gmPlaying)
+        QVERIFY(WaitFor([&] { return !window->Engine.Thinking; }));
+
+    const QString path = folder.filePath(QString(QTest::currentDataTag()).replace(' ', '_') + ".pgn");
+    window->SaveGameAs(path);
+    QCOMPARE(StatusText(*window, 1), path + " saved.");
+    const QByteArray bytes = ReadFile(path);
+    QVERIFY(bytes.startsWith("[Event \"Tabok Janggi Game\"]\r\n[Site \""));
+    QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QStringList lines = QString::fromUtf8(bytes).split("\r\n");
+    QVERIFY(lines.at(4).startsWith("[White \"") && lines.at(5).startsWith("[Black \""));
+    QCOMPARE(lines.at(6).startsWith("[Result \"*\"]"), !finished);
+    QCOMPARE(lines.at(7), "[Variant \"" + variant + "\"]");
+    QCOMPARE(lines.at(9), "[FEN \"" + fen + "\"]");
+    QCOMPARE(lines.at(11).startsWith("1. @@@@"), game.FirstPly == 1);
+    QVERIFY2(lines.at(lines.size() - 2).at(0).isDigit(), "the body ends with a move line");
+
+    window->OpenRecordFile(path);
+    const TPGN &pgn = window->Pgn;
+    const QStringList notes = ProtocolLines(*window);
+    QCOMPARE(game.Mode, int32_t(gmReplay));
+    QVERIFY(notes.contains("Loading done."));
+    QCOMPARE(notes.filter(QRegularExpression("^unknown")).size(), 0);
+    QCOMPARE(notes.contains("The first passmove is ignored"), game.FirstPly == 1);
+    QCOMPARE(pgn.FirstIndex, game.FirstPly);
+    QCOMPARE(pgn.CurIndex, game.FirstPly);
+    QCOMPARE(pgn.LastIndex + 1, game.LastPly);
+    for (int32_t ply = 1; ply <= game.LastPly; ++ply) {
+        QCOMPARE(pgn.Moves[ply - 1], game.Moves[ply]);
+        QVERIFY2(std::abs(pgn.Scores[ply - 1] - game.Scores[ply]) < 0.005, qPrintable(QString::number(ply)));
+    }
+    QCOMPARE(pgn.Boards[pgn.LastIndex + 1], game.Boards[game.LastPly]);
+    QCOMPARE(pgn.Result == "Unfinished", !finished);
+    QCOMPARE(window->ui->laIndex->text(), QString("%1/%2").arg(game.FirstPly).arg(game.LastPly));
+    QCOMPARE(StatusText(*window, 0), QString("Tabok PGN replay mode"));
+    QCOMPARE(StatusText(*window, 1), path);
+    QCOMPARE(window->ui->mGame->toPlainText(), QString::fromUtf8(bytes).replace("\r\n", "\n"));
+    QCOMPARE(window->ui->laChoPlayer->text(), pgn.White);
+    QCOMPARE(window->ui->laHanPlayer->text(), pgn.Black);
+    QVERIFY(pgn.White == "Fairy-Stockfish" || pgn.Black == "Fairy-Stockfish");
+    QVERIFY(window->ui->pnReplay->isVisibleTo(window));
+    window->bnLastClick();
+    QCOMPARE(window->ui->laIndex->text(), QString("%1/%1").arg(game.LastPly));
+}
+
+void TestPgnFiles::saveOnlyWhilePlayingOrAfter_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("set-up") << int(gmSetup);
+    QTest::newRow("replay") << int(gmReplay);
+}
+
+void TestPgnFiles::saveOnlyWhilePlayingOrAfter()
+{
+    QFETCH(int, mode);
+    window->Game.Mode = mode;
+    window->SetStatus(1, "before");
+    const QString path = folder.filePath("never.pgn");
+    window->SaveGameAs(path);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(StatusText(*window, 1), QString("before"));
+}
+
+void TestPgnFiles::saveDialogAndSaveFolder()
+{
+    window->Game.Mode = gmPlaying;
+    window->ui->mGame->setPlainText(Record(kStart, {"1. h2e2"}));
+    const QString saveFolder = TfmMain::SaveFolder();
+    QVERIFY(!QDir(saveFolder).exists());
+    QString proposed;
+    WithFileDialog([&] { window->miSavePGNClick(); },
+                   [&](QFileDialog &dialog) {
+                       QCOMPARE(dialog.windowTitle(), QString("Save game as"));
+                       QCOMPARE(dialog.directory().absolutePath(), saveFolder);
+                       QCOMPARE(dialog.selectedNameFilter(), QString("Janggi PGN file(*.pgn)"));
+                       QCOMPARE(dialog.defaultSuffix(), QString("pgn"));
+                       proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+                       dialog.selectFile(saveFolder + "/chosen");
+                       static_cast<QDialog &>(dialog).accept();
+                   });
+    QVERIFY2(QRegularExpression("^Tabok_\\d{8}_\\d{4}\\.pgn$").match(proposed).hasMatch(), qPrintable(proposed));
+    QVERIFY(QFile::exists(saveFolder + "/chosen.pgn"));
+    QCOMPARE(StatusText(*window, 1), saveFolder + "/chosen.pgn saved.");
+    window->SetStatus(1, "before");
+    WithFileDialog([&] { window->miSavePGNClick(); }, [](QFileDialog &dialog) { dialog.reject(); });
+    QCOMPARE(StatusText(*window, 1), QString("before"));
+    QCOMPARE(QDir(saveFolder).entryList(QDir::Files), QStringList{"chosen.pgn"});
+}
+
+void TestPgnFiles::saveFolderThatCannotBeMade()
+{
+    window->Game.Mode = gmPlaying;
+    const QString saveFolder = TfmMain::SaveFolder();
+    QVERIFY(QDir().mkpath(QFileInfo(saveFolder).absolutePath()));
+    QVERIFY(WriteFile(saveFolder, "a file where the folder belongs"));
+    TQuestionAnswer answer(QMessageBox::Ok);
+    window->miSavePGNClick();
+    QFile::remove(saveFolder);
+    QVERIFY(answer.asked);
+    QCOMPARE(answer.text, QString("Failed to create save directory"));
+}
+
+void TestPgnFiles::failedSaveKeepsOldFileAndStatus()
+{
+    window->Game.Mode = gmGameOver;
+    window->ui->mGame->setPlainText(Record(kStart, {"1. h2e2 {+0.35/2} b9c7 {-0.12/2}"}));
+    window->SetStatus(1, "before");
+    const QString path = folder.filePath("old.pgn");
+    QVERIFY(WriteFile(path, "old game"));
+    TQuestionAnswer answer(QMessageBox::Ok);
+    {
+        TFullDisk fullDisk;
+        window->SaveGameAs(path);
+    }
+    QVERIFY2(answer.asked, "the failure is shown");
+    QVERIFY(answer.text.startsWith(path + "\n"));
+    QCOMPARE(StatusText(*window, 1), QString("before"));
+    QCOMPARE(ReadFile(path), QByteArray("old game"));
+    QCOMPARE(QDir(folder.path()).entryList(QStringList{"old*"}, QDir::Files), QStringList{"old.pgn"});
+}
+
+void TestPgnFiles::ReplayOnShow()
+{
+    const QString path = folder.filePath("on_show.pgn");
+    QVERIFY(WriteFile(path, Record(kStart, {"1. h2e2 {+0.35/2} b9c7", "2. b0c2"}).toUtf8()));
+    window->OpenRecordFile(path);
+    QCOMPARE(window->Game.Mode, int32_t(gmReplay));
+    window->bnNextClick();
+    window->bnNextClick();
+    QCOMPARE(window->ui->laIndex->text(), QString("2/3"));
+}
+
+void TestPgnFiles::loadOutcomes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("notes");
+    const QByteArray good = Record(kStart, {"1. h2e2 b9c7"}).toUtf8();
+    QTest::newRow(".PGN in capitals") << "upper.PGN" << good << true << QString()
+                                      << QStringList{"Loading...", "Event: Tabok Janggi Game", "Reading 2 moves",
+                                                     "Loading done."};
+    QTest::newRow("byte-order mark") << "bom.pgn" << "\xEF\xBB\xBF" + good << true << QString()
+                                     << QStringList{"Loading...", "Event: Tabok Janggi Game", "Loading done."};
+    QTest::newRow("LF line ends") << "lf.pgn" << QByteArray(good).replace("\r\n", "\n") << true << QString()
+                                  << QStringList{"Reading 2 moves", "Loading done."};
+    QTest::newRow("unknown variant") << "chess.pgn" << Record(kStart, {"1. h2e2"}, "chess").toUtf8() << true
+                                     << QString() << QStringList{"Variant: chess", "Loading done."};
+    QTest::newRow("other extension") << "game.txt" << good << false << QString() << QStringList{};
+    QTest::newRow("GIB not read yet") << "game.gib" << good << false << QString() << QStringList{};
+    QTest::newRow("missing file") << "missing.pgn" << QByteArray() << false << "missing" << QStringList{};
+    QTest::newRow("no FEN tag") << "nofen.pgn" << Record({}, {"1. h2e2"}).toUtf8() << false << QString()
+                                << QStringList{"Loading...", "Round: -", "FEN : "};
+    QTest::newRow("illegal move #3")
+        << "illegal.pgn" << Record(kStart, {"1. h2e2 b9c7", "2. a9a8"}).toUtf8() << false
+        << "Loading failure due to an illegal move #3 a9a8."
+        << QStringList{"Loading...", "Reading 3 moves", "illegal move #3 a9a8", "Loading failure."};
+    QStringList passes;
+    for (int line = 1; line <= 501; ++line)
+        passes << QStringLiteral("%1. @@@@ @@@@").arg(line);
+    QTest::newRow("more than 1000 moves")
+        << "long.pgn" << Record(kStart, passes).toUtf8() << false
+        << "Loading failure: the record has more than 1000 moves, the most a record holds."
+        << QStringList{"Loading...", "Loading failure."};
+}
+
+void TestPgnFiles::loadOutcomes()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, loads);
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, notes);
+    ReplayOnShow();
+    const auto before = std::make_unique<TPGN>(window->Pgn);
+    const QString gameLog = window->ui->mGame->toPlainText();
+    const QString protocolLog = window->ui->mLog->toPlainText();
+    const QString path = folder.filePath(name);
+    if (!content.isEmpty())
+        QVERIFY(WriteFile(path, content));
+    TQuestionAnswer answer(QMessageBox::Ok);
+    window->OpenRecordFile(path);
+    QCOMPARE(answer.asked, !dialog.isEmpty());
+    if (answer.asked) {
+        QVERIFY2(answer.text.contains(dialog), qPrintable(answer.text));
+        QCOMPARE(answer.caption, QString("Tabok Janggi"));
+    }
+    QCOMPARE(window->Game.Mode, int32_t(gmReplay));
+    const QStringList lines = ProtocolLines(*window);
+    QVERIFY2(MissingInOrder(lines, notes).isEmpty(), qPrintable(MissingInOrder(lines, notes) + " missing in:\n" + lines.join('\n')));
+    if (loads) {
+        QCOMPARE(window->Pgn.CurIndex, 0);
+        QCOMPARE(window->ui->laIndex->text(), QString("0/%1").arg(window->Pgn.LastIndex + 1));
+        if (name == "chess.pgn")
+            QCOMPARE(window->ui->pnVariant->text(), QString("Rule : unknown = suppose to be janggicasual"));
+        return;
+    }
+    // The record on show and its replay are as they were.
+    if (notes.isEmpty())
+        QCOMPARE(window->ui->mLog->toPlainText(), protocolLog);
+    QCOMPARE(window->ui->mGame->toPlainText(), gameLog);
+    QCOMPARE(window->Pgn.LastIndex, before->LastIndex);
+    QCOMPARE(window->Pgn.CurIndex, 2);
+    QVERIFY(window->Pgn.Moves == before->Moves);
+    QVERIFY(window->Pgn.Boards == before->Boards);
+    QCOMPARE(window->Pgn.White, QString("Human"));
+    QCOMPARE(window->ui->laIndex->text(), QString("2/3"));
+    window->bnNextClick();
+    QCOMPARE(window->ui->laIndex->text(), QString("3/3"));
+}
+
+void TestPgnFiles::loadWhileTheEngineThinks()
+{
+    QVERIFY(BeginRecordedGame(*window, kStart, "janggicasual", 40));
+    QVERIFY(WaitFor([&] { return !ProtocolLines(*window).filter(QRegularExpression("^< \\d+ ")).isEmpty(); }));
+    const int32_t lastPly = window->Game.LastPly;
+    TSentRecorder sent(*window);
+    const QString path = folder.filePath("while_thinking.pgn");
+    QVERIFY(WriteFile(path, Record(kStart, {"1. h2e2 b9c7"}).toUtf8()));
+    window->OpenRecordFile(path);
+    QCOMPARE(window->Game.Mode, int32_t(gmReplay));
+    QCOMPARE(sent.Commands, QStringList{"force"});
+    QVERIFY(!window->Engine.Thinking);
+    QVERIFY(!window->timerGame->isActive());
+    const QImage board = window->BoardBuffer;
+    const QImage arrows = window->ArrowLayer;
+    // A reply the engine had already sent is read after the load.
+    window->HandleEngineLine("move h9g7");
+    QVERIFY(SyncWithEngine(*window));
+    QCOMPARE(window->Game.LastPly, lastPly);
+    QCOMPARE(window->Game.Mode, int32_t(gmReplay));
+    QVERIFY(window->BoardBuffer == board);
+    QVERIFY(window->ArrowLayer == arrows);
+    QVERIFY(ProtocolLines(*window).contains("ignoring move while a record is replayed h9g7"));
+    QCOMPARE(window->Pgn.LastIndex, 1);
+}
+
+void TestPgnFiles::loadWhileTheEngineAnalyses()
+{
+    window->ResetGameState(true);
+    window->Game.Variant = "janggicasual";
+    window->Game.StartFEN = kStart;
+    window->SetPositionFromFEN(kStart);
+    window->EngineNewGame(window->Engine, window->Game);
+    QVERIFY(WaitFor([&] { return window->NewGamePing == 0; }));
+    window->SendCommand(window->Engine, "sd 40");
+    window->miAnalyzeClick();
+    QVERIFY(WaitFor([&] { return !window->Game.PvMove.isEmpty(); }));
+    TSentRecorder sent(*window);
+    const QString path = folder.filePath("while_analysing.pgn");
+    QVERIFY(WriteFile(path, Record(kStart, {"1. h2e2 b9c7"}).toUtf8()));
+    window->OpenRecordFile(path);
+    QCOMPARE(window->Game.Mode, int32_t(gmReplay));
+    QCOMPARE(sent.Commands, QStringList{"exit"});
+    QVERIFY(window->ui->mLogAnal->isHidden());
+    QVERIFY(window->Game.PvMove.isEmpty());
+    const QImage board = window->BoardBuffer;
+    const QImage arrows = window->ArrowLayer;
+    window->HandleEngineLine("9 35 120 40000 9 30000 0 b0c2 b9c7");
+    QVERIFY(SyncWithEngine(*window));
+    QVERIFY(window->BoardBuffer == board);
+    QVERIFY(window->ArrowLayer == arrows);
+    QVERIFY(window->Game.PvMove.isEmpty());
+    QVERIFY(window->ui->mLogAnal->toPlainText().isEmpty());
+}
+
+TABOK_MAIN_WINDOW_TEST_MAIN(TestPgnFiles)
+#include "tst_pgnfiles.moc"
