@@ -1,6 +1,7 @@
 #include "ucommon.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <limits>
 
@@ -154,6 +155,10 @@ bool IsMoveSane(TBoard board, int32_t side, const QString &move)
     return false;
 }
 
+bool IsHumanToMove(const TGame &game, int32_t ply) { return game.HumanIsCho == (IsEven(ply) != 0); }
+
+QString MaterialText(double points) { return QLocale::c().toString(points, 'g', QLocale::FloatingPointShortest); }
+
 TBoard ApplyMove(TBoard board, const QString &move)
 {
     int32_t fromRow, fromColumn, toRow, toColumn;
@@ -196,6 +201,12 @@ int32_t VariantNameToIndex(const QString &name)
         if (name == QLatin1String(kVariantNames[index]))
             return index;
     return -1;
+}
+
+bool IsPieceCountingRule(const QString &variant)
+{
+    const int32_t index = VariantNameToIndex(variant);
+    return index == 2 || index == 3;
 }
 
 QString RuleText(int32_t index)

@@ -125,6 +125,10 @@ struct TGIB {
 };
 
 bool IsMoveSane(TBoard board, int32_t side, const QString &move);
+// Whether the human's side is to move at a ply of the live game.
+bool IsHumanToMove(const TGame &game, int32_t ply);
+// A material count as its shortest decimal text ("72", "73.5").
+QString MaterialText(double points);
 // Reads the two squares of a move text ("h2e2"); false for a pass or bad text.
 bool ReadMoveSquares(const QString &move, int32_t &fromRow, int32_t &fromColumn, int32_t &toRow, int32_t &toColumn);
 TBoard ApplyMove(TBoard board, const QString &move);
@@ -133,6 +137,8 @@ int32_t MemoryIndexToMB(int32_t index);
 int32_t TimerIndexToMinutes(int32_t index);
 QString VariantIndexToName(int32_t index);
 int32_t VariantNameToIndex(const QString &name);
+// "janggimodern" and "janggi": the rules that count the pieces' points.
+bool IsPieceCountingRule(const QString &variant);
 QString RuleText(int32_t index);
 QString EscapePgnString(const QString &text);
 QString UnescapePgnString(const QString &text);

@@ -3,6 +3,9 @@
 #include "dialogs/upictures.h"
 #include "ui_ugameover.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+
 TfmGameOver *fmGameOver = nullptr;
 
 TfmGameOver::TfmGameOver(QWidget *parent) : QDialog(parent), ui(new Ui::TfmGameOver)
@@ -20,6 +23,15 @@ TfmGameOver::~TfmGameOver()
     if (fmGameOver == this)
         fmGameOver = nullptr;
 }
+
+void TfmGameOver::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TfmGameOver::closeEvent(QCloseEvent *event) { event->ignore(); }
 
 void TfmGameOver::ShowWinner(const QString &result)
 {

@@ -16,6 +16,11 @@ public:
     // result (a draw) modally, until the user presses OK.
     void ShowWinner(const QString &result);
 
+protected:
+    // OK is the only way out: Escape and the window's close box do nothing.
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     Ui::TfmGameOver *ui;
 };

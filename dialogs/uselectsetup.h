@@ -1,62 +1,78 @@
 // The setup chooser: the start positions of both sides and the Bakbo puzzles,
 // with the rule, time and engine options of the next game.
-// The window itself is not built yet: while fmSelectSetup is null, New Game
-// and the automatic cache run do nothing.
 #pragma once
 
-#include "common/ucommon.h"
+#include "dialogs/ugameoptions.h"
+#include "dialogs/upositionpicture.h"
 
 #include <QDialog>
 #include <QStringList>
+#include <array>
+#include <vector>
 
-// The game options the chooser and the position editor offer (their
-// cbVariant, cbMinutes, cbMemory, seCores and seDepth), as the user left them.
-struct TGameOptions {
-    QString VariantName = QStringLiteral("janggimodern");
-    int32_t VariantIndex = 2;
-    int32_t MinutesIndex = 2;
-    int32_t MemoryIndex = 3;
-    int32_t Cores = 2;
-    int32_t SearchDepth = 20;
-
-    static TGameOptions FromSettings(const TSettings &settings)
-    {
-        TGameOptions options;
-        options.VariantIndex = settings.VariantIndex;
-        options.VariantName = VariantIndexToName(settings.VariantIndex);
-        options.MinutesIndex = settings.TimerIndex;
-        options.MemoryIndex = settings.MemoryIndex;
-        options.Cores = settings.Cores;
-        options.SearchDepth = settings.SearchDepth;
-        return options;
-    }
-};
+namespace Ui {
+class TfmSelectSetup;
+}
+class QTableWidget;
 
 class TfmSelectSetup : public QDialog {
+    Q_OBJECT
 public:
-    explicit TfmSelectSetup(QWidget *parent = nullptr) : QDialog(parent), StartFENs(MakeStartFENs()) {}
+    explicit TfmSelectSetup(QWidget *parent = nullptr);
+    ~TfmSelectSetup() override;
 
-    // The 16 setups of the Cho tab: entry 4 c + h pairs Cho's back rank c with Han's h.
-    QStringList StartFENs;
-    // Read after OK: the chosen position (laFEN), the side of the user
-    // (rgUserPlays: 0 Cho, 1 Han) and the game options.
-    QString ChosenFEN;
-    int32_t UserPlays = 0;
-    TGameOptions Options;
+    // --- Before the showing ---
+    // The rule, timer, memory, cores and depth of the settings.
+    void SetDefaults(const TSettings &settings);
+    // The board and piece pictures in force: the cells and the preview are
+    // drawn with them.
+    void SetPictures(const TBoardPictures &pictures);
 
-    void SetDefaults(const TSettings &settings) { Options = TGameOptions::FromSettings(settings); }
+    // --- After OK ---
+    // The chosen position (laFEN), empty before any choice.
+    QString ChosenFEN() const;
+    // The user's side (rgUserPlays): 0 Cho, 1 Han.
+    int32_t UserPlays() const;
+    TGameOptions Options() const;
 
-    static QStringList MakeStartFENs()
-    {
-        const char *const hanRanks[] = {"rhea1aher", "rhea1aehr", "reha1aher", "reha1aehr"};
-        const char *const choRanks[] = {"RHEA1AHER", "RHEA1AEHR", "REHA1AHER", "REHA1AEHR"};
-        QStringList fens;
-        for (const char *cho : choRanks)
-            for (const char *han : hanRanks)
-                fens << QStringLiteral("%1/4k4/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/4K4/%2 w 0 1")
-                            .arg(QLatin1String(han), QLatin1String(cho));
-        return fens;
-    }
+    // The 16 setups in the order of the Cho tab: entry 4 c + h pairs Cho's
+    // back rank c with Han's h. The automatic cache run walks them.
+    static const QStringList &StartFENs();
+    // The setups in the order of the Han tab, the cells' names and the puzzles.
+    static const QStringList &HanFENs();
+    static const QStringList &ChoNames();
+    static const QStringList &HanNames();
+    static const QStringList &BakboFENs();
+    static QString BakboName(int32_t index);
+
+    enum TSetupTab { tabCho = 0, tabHan = 1, tabBakbo = 2 };
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class TCellDelegate;
+
+    void FormCreate();
+    void SetUpGrid(QTableWidget *grid, TSetupTab tab, int cells);
+    void FormActivate();
+    void GridSelectCell(TSetupTab tab, int row, int column);
+    void bnOkClick();
+    void DrawPreview(const QString &fen, bool upright);
+    void PaintPreview();
+    // The cell's picture, drawn when first needed with the pictures in force.
+    const QImage &CellPicture(TSetupTab tab, int index);
+    QString CellName(TSetupTab tab, int index) const;
+    QString CellFEN(TSetupTab tab, int index) const;
+    QTableWidget *Grid(TSetupTab tab) const;
+    int CellCount(TSetupTab tab) const;
+
+    Ui::TfmSelectSetup *ui;
+    TBoardPictures Pictures;
+    QImage Preview;                      // the preview at its shown size
+    std::array<int32_t, 3> ChosenIndex{};  // ChoIndex, HanIndex, BakboIndex
+    std::array<std::vector<QImage>, 3> CellPictures;
 };
 
-inline TfmSelectSetup *fmSelectSetup = nullptr;
+extern TfmSelectSetup *fmSelectSetup;

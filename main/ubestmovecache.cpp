@@ -4,15 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QVariant>
 #include <QtGlobal>
 
 namespace {
 const char *const kShippedDatabaseName = "tabok.sqlite3";
+// How long a read or write waits for a database that another program holds.
+constexpr int kBusyWaitMs = 100;
 
 const char *const kCreateTable =
     "create table if not exists bestmoves(pos text, ply integer, score integer, move text)";
@@ -33,20 +35,24 @@ QString NextConnectionName()
     static int count = 0;
     return QStringLiteral("tabok-bestmoves-%1").arg(++count);
 }
+}  // namespace
 
-// Copies the shipped database through a save file, so that no half-written
-// copy is ever left behind; the copy is writable whatever the source was.
-bool CopyShippedDatabase(const QString &source, const QString &target)
+// Written into a temporary file beside the target, then renamed into place: the
+// rename fails when the target exists, so a copy that another instance made
+// meanwhile (and may already use) is never replaced, and no half-written copy
+// is ever left behind. The temporary file is the user's own, so the copy is
+// writable whatever the source was.
+bool TBestMoveCache::CopyShippedDatabase(const QString &source, const QString &target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0)
+    QTemporaryFile out(target + QStringLiteral(".XXXXXX"));
+    if (!out.open() || out.write(in.readAll()) < 0 || !out.flush() || !out.rename(target))
         return false;
-    return out.commit();
+    out.setAutoRemove(false);  // it is the target now
+    return true;
 }
-}  // namespace
 
 TBestMoveCache::TBestMoveCache() : connectionName(NextConnectionName()) {}
 
@@ -63,12 +69,15 @@ bool TBestMoveCache::Open(const QString &path, const QString &shippedFolder)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
         open = db.open();
         if (!open)
             Note(QStringLiteral("Best-move cache: cannot open %1: %2").arg(path, db.lastError().text()));
     }
+    tableReady = false;
+    // Locked by another program now, the database may well be free at the next use.
     if (open)
-        open = CreateTableIfMissing();
+        open = CreateTableIfMissing() != TOutcome::Failed;
     if (!open)
         Close();
     return open;
@@ -109,21 +118,24 @@ QString TBestMoveCache::PositionKey(const TBoard &board, int32_t side)
 
 bool TBestMoveCache::LookupBestMove(const QString &key, int32_t &ply, int32_t &score, QString &move)
 {
-    if (!open)
-        return false;
+    return Lookup(key, ply, score, move) == TOutcome::Done;
+}
+
+TBestMoveCache::TOutcome TBestMoveCache::Lookup(const QString &key, int32_t &ply, int32_t &score, QString &move)
+{
+    if (!Usable())
+        return TOutcome::Failed;
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.prepare(QLatin1String(kSelect));
     query.bindValue(QStringLiteral(":pos"), key);
-    if (!query.exec()) {
-        Note(QStringLiteral("Best-move cache: lookup failed: ") + query.lastError().text());
-        return false;
-    }
+    if (!query.exec())
+        return Failure("lookup", query.lastError());
     if (!query.next())
-        return false;
+        return TOutcome::Missing;
     ply = query.value(0).toInt();
     score = query.value(1).toInt();
     move = query.value(2).toString();
-    return true;
+    return TOutcome::Done;
 }
 
 void TBestMoveCache::InsertBestMove(const QString &key, int32_t ply, int32_t score, const QString &move)
@@ -159,16 +171,17 @@ void TBestMoveCache::StoreEngineReply(const QString &key, int32_t curPly, int32_
     int32_t storedPly = 0;
     int32_t storedScore = 0;
     QString storedMove;
-    if (!LookupBestMove(key, storedPly, storedScore, storedMove))
+    const TOutcome found = Lookup(key, storedPly, storedScore, storedMove);
+    if (found == TOutcome::Missing)
         InsertBestMove(key, depth, score, move);
-    else if (depth > storedPly)
+    else if (found == TOutcome::Done && depth > storedPly)
         UpdateBestMove(key, depth, score, move);
 }
 
 bool TBestMoveCache::Execute(const char *statement, const QString &key, int32_t ply, int32_t score,
                              const QString &move)
 {
-    if (!open)
+    if (!Usable())
         return false;
     // Each statement commits on its own (SQLite's autocommit).
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
@@ -179,17 +192,33 @@ bool TBestMoveCache::Execute(const char *statement, const QString &key, int32_t 
     query.bindValue(QStringLiteral(":move"), move);
     if (query.exec())
         return true;
-    Note(QStringLiteral("Best-move cache: write failed: ") + query.lastError().text());
+    Failure("write", query.lastError());
     return false;
 }
 
-bool TBestMoveCache::CreateTableIfMissing()
+bool TBestMoveCache::Usable() { return open && (tableReady || CreateTableIfMissing() == TOutcome::Done); }
+
+TBestMoveCache::TOutcome TBestMoveCache::CreateTableIfMissing()
 {
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    if (query.exec(QLatin1String(kCreateTable)))
-        return true;
-    Note(QStringLiteral("Best-move cache: unusable database: ") + query.lastError().text());
-    return false;
+    if (query.exec(QLatin1String(kCreateTable))) {
+        tableReady = true;
+        return TOutcome::Done;
+    }
+    return Failure("table check", query.lastError());
+}
+
+// Another program holding the database is no fault of the cache: that one
+// read or write is skipped, and the next one tries again.
+TBestMoveCache::TOutcome TBestMoveCache::Failure(const char *what, const QSqlError &error) const
+{
+    const QString code = error.nativeErrorCode();
+    const bool locked = code == QLatin1String("5") || code == QLatin1String("6");  // SQLITE_BUSY, SQLITE_LOCKED
+    Note(QStringLiteral("Best-move cache: %1 %2: %3")
+             .arg(QLatin1String(what), locked ? QStringLiteral("skipped, the database is locked")
+                                              : QStringLiteral("failed"),
+                  error.text()));
+    return locked ? TOutcome::Locked : TOutcome::Failed;
 }
 
 void TBestMoveCache::Note(const QString &text) const

@@ -1,11 +1,14 @@
 // The best-move cache: the engine's replies by position, in SQLite.
 // Without a usable database every lookup misses and every write is dropped,
-// so the game goes on without the cache.
+// so the game goes on without the cache. A database that another program
+// holds is waited for only briefly: that one lookup or write is skipped.
 #pragma once
 
 #include "common/ucommon.h"
 
 #include <QString>
+
+class QSqlError;
 #include <functional>
 
 class TBestMoveCache {
@@ -20,10 +23,15 @@ public:
 
     // Opens the database file. When it is missing, the shipped "tabok.sqlite3"
     // of shippedFolder (the program folder when empty) is copied there first;
-    // a missing table is created. False when the database cannot be used.
+    // a missing table is created. False when the database cannot be used;
+    // a locked one counts as usable.
     bool Open(const QString &path, const QString &shippedFolder = QString());
     void Close();
     bool IsOpen() const { return open; }
+
+    // Copies the shipped database to target unless target exists, also when
+    // another program creates it meanwhile; false when nothing was copied.
+    static bool CopyShippedDatabase(const QString &source, const QString &target);
 
     // The key of a position: FEN placement plus " w" (side 1, Cho) or " b".
     static QString PositionKey(const TBoard &board, int32_t side);
@@ -46,10 +54,16 @@ public:
     std::function<void(const QString &)> OnNote;
 
 private:
+    // Missing: a lookup found no row. Locked: another program holds the database.
+    enum class TOutcome { Done, Missing, Locked, Failed };
+    TOutcome Lookup(const QString &key, int32_t &ply, int32_t &score, QString &move);
     bool Execute(const char *statement, const QString &key, int32_t ply, int32_t score, const QString &move);
-    bool CreateTableIfMissing();
+    bool Usable();
+    TOutcome CreateTableIfMissing();
+    TOutcome Failure(const char *what, const QSqlError &error) const;
     void Note(const QString &text) const;
 
     QString connectionName;
     bool open = false;
+    bool tableReady = false;
 };

@@ -35,6 +35,14 @@ void ProcessWriteLine(QProcess *process, const QString &text)
     process->write(text.toUtf8() + '\n');
 }
 
+void ProcessFlush(QProcess *process)
+{
+    constexpr int kFlushWaitMs = 1000;
+    while (ProcessRunning(process) && process->bytesToWrite() > 0)
+        if (!process->waitForBytesWritten(kFlushWaitMs))
+            return;
+}
+
 void ProcessStop(QProcess *&process)
 {
     if (!process)

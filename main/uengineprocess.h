@@ -14,5 +14,7 @@ bool ProcessRunning(const QProcess *process);
 QByteArray ProcessReadAvailable(QProcess *process);
 // Writes text and a line feed while the process runs; failures are ignored.
 void ProcessWriteLine(QProcess *process, const QString &text);
+// Waits (briefly) until every line written so far has gone to the engine.
+void ProcessFlush(QProcess *process);
 // Ends the process if it still runs, frees it and nulls the pointer.
 void ProcessStop(QProcess *&process);

@@ -5,30 +5,35 @@
 #include <QProcess>
 
 namespace {
-QString TrimLeadingBlanks(const QByteArray &line)
+QString TrimLeadingBlanks(QByteArrayView line)
 {
-    int start = 0;
+    qsizetype start = 0;
     while (start < line.size() && line.at(start) == ' ')
         ++start;
-    return QString::fromUtf8(line.constData() + start, line.size() - start);
+    return QString::fromUtf8(line.sliced(start));
 }
 }  // namespace
 
+// Only the bytes of this read are searched for line breaks: the unfinished
+// tail was searched when it came, so a long line costs time in proportion to
+// its length.
 QStringList TLineSplitter::Split(const QByteArray &chunk)
 {
+    const qsizetype scanned = tail.size();
     tail += chunk;
     QStringList lines;
-    int lineStart = 0;
-    for (int i = 0; i < tail.size(); ++i) {
+    qsizetype lineStart = 0;
+    for (qsizetype i = scanned; i < tail.size(); ++i) {
         const char ch = tail.at(i);
         if (ch != '\r' && ch != '\n')
             continue;
-        const QString line = TrimLeadingBlanks(tail.mid(lineStart, i - lineStart));
+        const QString line = TrimLeadingBlanks(QByteArrayView(tail).sliced(lineStart, i - lineStart));
         if (!line.isEmpty())
             lines << line;
         lineStart = i + 1;
     }
-    tail.remove(0, lineStart);
+    if (lineStart > 0)
+        tail.remove(0, lineStart);
     return lines;
 }
 

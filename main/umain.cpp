@@ -2,6 +2,7 @@
 
 #include "main/ubestmovecache.h"
 #include "main/uengineprocess.h"
+#include "main/uenginewatch.h"
 #include "sound/usound.h"
 #include "ui_umain.h"
 
@@ -21,6 +22,22 @@ TfmMain *fmMain = nullptr;
 
 namespace {
 QString programFolderOverride;
+const char *const kCacheNotAvailable = "Best-move cache not available: playing without it.";
+
+// The protocol log keeps this many of its latest lines, each cut to this length.
+constexpr int kProtocolLogLines = 5000;
+constexpr qsizetype kProtocolLineLength = 2000;
+
+// Engine text as it may be shown or recorded: every control character
+// (tab, escape, NUL and the like) becomes a blank.
+QString WithoutControlCharacters(const QString &text)
+{
+    QString clean = text;
+    for (QChar &c : clean)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return clean;
+}
 }  // namespace
 
 TfmMain::TfmMain(QWidget *parent)
@@ -59,10 +76,29 @@ void TfmMain::SetProgramFolder(const QString &folder) { programFolderOverride = 
 
 void TfmMain::SetStatus(int panel, const QString &text)
 {
-    (panel == 0 ? StatusPanel0 : StatusPanel1)->setText(text);
+    if (panel != 0) {
+        StatusPanel1->setText(text);
+        return;
+    }
+    // A missing or silent engine stays on show whatever the game says.
+    const QString trouble = EngineTroubleText();
+    StatusPanel0->setText(trouble.isEmpty() ? text : trouble);
 }
 
-void TfmMain::LogLine(const QString &line) { ui->mLog->appendPlainText(line); }
+void TfmMain::LogLine(const QString &line)
+{
+    if (line.size() <= kProtocolLineLength)
+        ui->mLog->appendPlainText(line);
+    else
+        ui->mLog->appendPlainText(line.left(kProtocolLineLength) + QStringLiteral(" ..."));
+}
+
+void TfmMain::ClearProtocolLog()
+{
+    ui->mLog->clear();
+    if (!BestMoves || !BestMoves->IsOpen())
+        LogLine(QLatin1String(kCacheNotAvailable));
+}
 
 void TfmMain::FormCreate()
 {
@@ -76,6 +112,12 @@ void TfmMain::FormCreate()
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setFixedWidth(200);
     StatusPanel1 = new QLabel(this);
+    // Engine text is never taken for markup.
+    StatusPanel0->setTextFormat(Qt::PlainText);
+    StatusPanel1->setTextFormat(Qt::PlainText);
+    ui->mLog->setMaximumBlockCount(kProtocolLogLines);
+    EngineWatch = new TEngineWatch(this);
+    EngineWatch->OnNoAnswer = [this] { EngineDoesNotAnswer(); };
     // Long engine lines are cut off instead of widening the window.
     StatusPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->barStatus->addWidget(StatusPanel0);
@@ -90,6 +132,8 @@ void TfmMain::FormCreate()
     ConnectActions();
 
     ui->pnProtoCmd->hide();
+    FitNavigationRow();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     AppDir = QDir(ProgramFolder()).absolutePath() + QLatin1Char('/');
     ReadSettings();
     ApplyBoardSize();
@@ -98,6 +142,7 @@ void TfmMain::FormCreate()
     if (InitSounds(AppDir) >= 0)
         SetSoundVolume(25);
     ResetGameState(true);
+    ShowGameIndex();
     SetPositionFromFEN(QLatin1String(kStartFEN));
     ui->pnVariant->setText(RuleText(Settings.VariantIndex));
     UpdateGameInfo();
@@ -117,7 +162,7 @@ void TfmMain::OpenBestMoveCache()
     BestMoves = std::make_unique<TBestMoveCache>();
     BestMoves->OnNote = [this](const QString &note) { LogLine(note); };
     if (!BestMoves->Open(QDir(SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3")), AppDir))
-        LogLine(QStringLiteral("Best-move cache not available: playing without it."));
+        LogLine(QLatin1String(kCacheNotAvailable));
 }
 
 void TfmMain::StartEngine(const QString &path)
@@ -173,6 +218,8 @@ bool TfmMain::FormCloseQuery()
     if (Game.Mode == gmAnalysis)
         SendCommand(Engine, QStringLiteral("exit"));
     SendCommand(Engine, QStringLiteral("quit"));
+    // The engine hears the commands during the wait, not after it.
+    ProcessFlush(Engine.Process);
     QThread::msleep(500);
     return true;
 }
@@ -190,20 +237,45 @@ void TfmMain::FormDestroy()
         BestMoves->Close();
     BestMoves.reset();
     ProcessStop(Engine.Process);
+    SetSoundSwitch(nullptr);  // it reads this window's settings
     FreeSounds();
 }
 
-void TfmMain::HandleEngineLine(const QString &line)
+void TfmMain::HandleEngineLine(const QString &text)
 {
+    const QString line = WithoutControlCharacters(text);
     LogLine(QStringLiteral("< ") + line);
-    SetStatus(1, QStringLiteral("< ") + line);
+    // The answer to a lift's ping is bookkeeping: the lifted piece's targets stay on show.
+    if (!EngineWatch->SettlesLift(line))
+        SetStatus(1, QStringLiteral("< ") + line);
     ProcessEngineLine(line);
 }
 
+// From now on the program goes on without an engine: a game in progress ends
+// unfinished and can still be saved.
 void TfmMain::HandleEngineEnded()
 {
     LogLine(QStringLiteral("Engine process ended."));
-    SetStatus(0, tr("Engine not connected"));
+    EngineEnded = true;
+    Engine.Connected = false;
+    Engine.PassPending = false;
+    PassPing = 0;
+    EngineWatch->Clear();
+    const QString stopped = tr("The engine stopped");
+    SetStatus(1, stopped);
+    GameOver(QStringLiteral("*"), stopped);
+    Engine.Thinking = false;
+    UpdateGameInfo();
+    UpdateControls();
+    SetStatus(0, QString());
+}
+
+// The window's size follows the board: there is nothing to fill a larger one.
+void TfmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 bool TfmMain::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }
@@ -234,6 +306,7 @@ void TfmMain::ConnectActions()
     connect(ui->miResetGame, &QAction::triggered, this, &TfmMain::miResetGameClick);
     connect(ui->miRotate180, &QAction::triggered, this, &TfmMain::miRotate180Click);
     connect(ui->miEvalGraph, &QAction::triggered, this, &TfmMain::miEvalGraphClick);
+    connect(ui->miSettings, &QAction::triggered, this, &TfmMain::miSettingsClick);
     connect(ui->miAbout, &QAction::triggered, this, &TfmMain::miAboutClick);
     connect(ui->miQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui->miSavePGN, &QAction::triggered, this, &TfmMain::miSavePGNClick);

@@ -12,7 +12,9 @@
 //   umain_clock.cpp     the game clock and the command panel
 //   umain_pgn.cpp       saving PGN files, loading records, entering replay
 //   umain_gib.cpp       loading GIB files
+//   umain_faults.cpp    the game flow under faults of the engine
 //   umain_settings.cpp  the settings file
+//   umain_settingsdialog.cpp File > Settings
 #pragma once
 
 #include "common/ucommon.h"
@@ -80,6 +82,8 @@ public:
     void SetStatus(int panel, const QString &text);
     // Appends a line to the protocol log.
     void LogLine(const QString &line);
+    // Clears the protocol log; the note that the cache is not available stays.
+    void ClearProtocolLog();
     // Asks a Yes/No question captioned "Tabok Janggi", No the default.
     bool AskYesNo(const QString &question);
     // The per-user folder of the settings file and the best-move cache.
@@ -95,6 +99,9 @@ public:
     void ReadSettings();
     bool WriteSettings();
 
+    // --- File > Settings (umain_settingsdialog.cpp) ---
+    void miSettingsClick();
+
     // --- Engine commands and lines (umain_engine.cpp) ---
     void SendCommand(const TEngine &engine, const QString &command);
     void EngineNewGame(TEngine &engine, TGame &game);
@@ -108,17 +115,13 @@ public:
     void ProcessFeatures(const QString &line);
     void HandleEngineLine(const QString &line) override;
     void HandleEngineEnded() override;
-    // Ping numbers whose answers the dialogue waits for, 0 for none: engine moves
-    // before the new game's answer belong to the game before; the pass ping's
-    // answer accepts a pending pass.
-    int32_t NewGamePing = 0;
+    // The number of the ping whose answer accepts a pending pass, 0 for none.
     int32_t PassPing = 0;
     void HandleMoveLine(const QString &move);
     void HandleResultLine(const QString &result, const QString &reason);
     void HandleInfoString();
-    void HandlePong(const QString &line);
+    void HandlePong(int32_t number);
     void AcceptPass();
-    void RefusePass();
 
     // --- Game record and game end (umain_record.cpp) ---
     void AddMoveToGame(const QString &move);
@@ -141,7 +144,7 @@ public:
     // Loads the chosen board and piece set at the current square size. All
     // pictures change together or not at all; on failure the pictures on show
     // are kept (or, with none usable, the first board and set), the user is
-    // told, and the result is false.
+    // told, and the result is false. Settings keeps the user's choice either way.
     bool LoadPictures();
     // The board and piece set on show (-1 before the first load).
     int32_t LoadedBoardImage = -1;
@@ -181,8 +184,6 @@ public:
     void BoardMouseDown(Qt::MouseButton button, int x, int y) override;
     void BoardMouseMove(int x, int y) override;
     void BoardMouseUp(Qt::MouseButton button, int x, int y) override;
-    // "lift" commands sent and not yet answered by a "highlight" line.
-    int32_t PendingLifts = 0;
     bool MayLift(Qt::MouseButton button) const;
     void CancelDrag();
     void RefuseDrop(const QString &move);
@@ -258,8 +259,32 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    void FitNavigationRow();
+    void FormChangeBounds();
+    // --- Faults of the engine link (umain_faults.cpp) ---
+    // Whether an engine move may change the game now; says why not in reason.
+    bool EngineMayMove(const QString &move, QString &reason) const;
+    // The engine refused the pass pending, or a move it was told.
+    void HandleIllegalMove(const QString &line);
+    void TakeBackRefusedPly(const QString &move);
+    // The game-state panel's text while the engine is gone or silent, else empty.
+    QString EngineTroubleText() const;
+    void EngineDoesNotAnswer();
+    // Ends a drag with the piece back on its square and nothing sent.
+    void DropLiftedPiece();
+    // The successive passes that end a game under the piece-counting rules.
+    void EndByPointCount();
+    class TEngineWatch *EngineWatch = nullptr;
+    // The engine process has ended: the program goes on without it.
+    bool EngineEnded = false;
+    // The ply of the last move told to the engine with "usermove", -1 for none.
+    int32_t SentMovePly = -1;
+
+    void ShowNewLook();
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();

@@ -69,6 +69,7 @@ void TfmMain::bnKoreanClick()
     const QString caption = windowTitle();
     ui->retranslateUi(this);
     setWindowTitle(caption);
+    FitNavigationRow();
     const int32_t variant = VariantNameToIndex(Game.Variant);
     ui->pnVariant->setText(RuleText(variant >= 0 ? variant : Settings.VariantIndex));
     ShowGameIndex();
@@ -99,8 +100,9 @@ void TfmMain::timerDepthTimer()
         return;
     }
     Engine.SearchDepth = AutoDepth;
-    Game.StartFEN = fmSelectSetup->StartFENs.value(AutoSetupIndex);
-    if (AutoSetupIndex >= fmSelectSetup->StartFENs.size() - 1) {
+    const QStringList &startFENs = TfmSelectSetup::StartFENs();
+    Game.StartFEN = startFENs.value(AutoSetupIndex);
+    if (AutoSetupIndex >= startFENs.size() - 1) {
         AutoSetupIndex = 0;
         AutoDepth += kAutoDepthStep;
     } else {

@@ -11,8 +11,6 @@
 
 namespace {
 
-bool IsHumanToMove(const TGame &game, int32_t ply) { return game.HumanIsCho == (IsEven(ply) != 0); }
-
 void LeaveAnalysis(TfmMain &main)
 {
     if (main.Game.Mode != gmAnalysis)
@@ -42,7 +40,7 @@ void ApplyGameOptions(TfmMain &main, const TGameOptions &options)
 bool PassConfirmed(TfmMain &main)
 {
     const TGame &game = main.Game;
-    if (game.Variant != QLatin1String("janggimodern") && game.Variant != QLatin1String("janggi"))
+    if (!IsPieceCountingRule(game.Variant))
         return true;
     const double cho = main.ChoMaterial(game.Boards[game.LastPly]);
     const double han = main.HanMaterial(game.Boards[game.LastPly]);
@@ -59,7 +57,7 @@ void TfmMain::ShowGameIndex()
 void TfmMain::RefreshVisibleGraph()
 {
     if (fmEvalGraph && fmEvalGraph->isVisible())
-        fmEvalGraph->UpdateGraph();
+        fmEvalGraph->UpdateGraph(GraphScoresOf(Game, Pgn));
 }
 
 void TfmMain::SetPositionFromFEN(const QString &fen)
@@ -78,18 +76,19 @@ void TfmMain::miSetupClick()
     if (!Engine.Connected || !fmSelectSetup)
         return;
     fmSelectSetup->SetDefaults(Settings);
+    fmSelectSetup->SetPictures(TBoardPictures::From(BoardPicture, PiecePictures, SquareSize));
     if (fmSelectSetup->exec() == QDialog::Rejected)
         return;
     LeaveAnalysis(*this);
     PlaySoundEffect(seReady);
     ResetGameState(true);
-    const TGameOptions options = fmSelectSetup->Options;
+    const TGameOptions options = fmSelectSetup->Options();
     Game.TimerMinutes = TimerIndexToMinutes(options.MinutesIndex);
     SetClocks(Game);
-    Game.HumanIsCho = fmSelectSetup->UserPlays == 0;
+    Game.HumanIsCho = fmSelectSetup->UserPlays() == 0;
     Game.BoardUpright = Game.HumanIsCho;
     ShowGameIndex();
-    Game.StartFEN = fmSelectSetup->ChosenFEN;
+    Game.StartFEN = fmSelectSetup->ChosenFEN();
     SetPositionFromFEN(Game.StartFEN);
     UpdateControls();
     ApplyGameOptions(*this, options);
@@ -102,29 +101,29 @@ void TfmMain::miEditSetupClick()
     if (!Engine.Connected || !fmMakeSetup)
         return;
     fmMakeSetup->SetDefaults(Settings);
-    fmMakeSetup->BoardUpright = Game.BoardUpright;
+    fmMakeSetup->SetBoardUpright(Game.BoardUpright);
     if (Game.Mode == gmReplay)
         fmMakeSetup->LoadPosition(Pgn.Boards[Pgn.CurIndex], IsEven(Pgn.CurIndex));
     else
         fmMakeSetup->LoadPosition(Game.Boards[Game.CurPly], IsEven(Game.CurPly));
-    fmMakeSetup->BuildBaseImage();
+    fmMakeSetup->BuildBaseImage(TBoardPictures::From(EditorBoardPicture, PiecePictures, EditorSquareSize, 16));
     if (fmMakeSetup->exec() == QDialog::Rejected)
         return;
     LeaveAnalysis(*this);
     PlaySoundEffect(seReady);
     ResetGameState(true);
-    const TGameOptions options = fmMakeSetup->Options;
+    const TGameOptions options = fmMakeSetup->Options();
     Game.TimerMinutes = TimerIndexToMinutes(options.MinutesIndex);
     SetClocks(Game);
-    Game.HumanIsCho = fmMakeSetup->UserPlays == 0;
-    Game.BoardUpright = fmMakeSetup->BoardUpright;
-    if (fmMakeSetup->NextTurn != 0) {
+    Game.HumanIsCho = fmMakeSetup->UserPlays() == 0;
+    Game.BoardUpright = fmMakeSetup->BoardUpright();
+    if (fmMakeSetup->NextTurn() != 0) {
         // Han begins: the record starts with Cho's pass and the engine waits.
         Engine.ForceMode = true;
         Game.FirstPly = Game.CurPly = Game.LastPly = 1;
     }
     ShowGameIndex();
-    Game.StartFEN = fmMakeSetup->FEN;
+    Game.StartFEN = fmMakeSetup->FEN();
     SetPositionFromFEN(Game.StartFEN);
     UpdateControls();
     ApplyGameOptions(*this, options);
@@ -243,12 +242,31 @@ void TfmMain::miEvalGraphClick()
 {
     if (!fmEvalGraph)
         return;
-    fmEvalGraph->UpdateGraph();
+    fmEvalGraph->UpdateGraph(GraphScoresOf(Game, Pgn));
     if (fmEvalGraph->isVisible())
         return;
     fmEvalGraph->resize(width(), fmEvalGraph->height());
     fmEvalGraph->show();
     fmEvalGraph->move(x() - 5, y() + height() + 24);
+    GraphLastTop = y();
+    GraphLastLeft = x();
+}
+
+void TfmMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    FormChangeBounds();
+}
+
+// An open graph window keeps its place relative to the main window; a change
+// of the main window's size does not touch it.
+void TfmMain::FormChangeBounds()
+{
+    if (!fmEvalGraph || !fmEvalGraph->isVisible())
+        return;
+    const int32_t dy = y() - GraphLastTop;
+    const int32_t dx = x() - GraphLastLeft;
+    fmEvalGraph->move(fmEvalGraph->x() + dx, fmEvalGraph->y() + dy);
     GraphLastTop = y();
     GraphLastLeft = x();
 }

@@ -2,7 +2,7 @@
 
 #include "ui_umain.h"
 
-#include <QLocale>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 
@@ -14,9 +14,6 @@ QString FormatClock(int32_t centiseconds)
     const int32_t seconds = centiseconds / 100;
     return QString::asprintf("%d:%.2d", seconds / 60, seconds % 60);
 }
-
-// The shortest decimal text of a score, always with a decimal point.
-QString FormatMaterial(double value) { return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest); }
 
 // Material values of the pieces by kind, general first (piece code minus
 // the side's base); Cho's general counts nothing, Han's 1.5.
@@ -45,9 +42,19 @@ void PaintPanel(QWidget *panel, const QColor &background, const QColor &text)
     palette.setColor(QPalette::WindowText, text);
     panel->setPalette(palette);
 }
-
-bool IsHumanToMove(const TGame &game) { return game.HumanIsCho == (IsEven(game.CurPly) != 0); }
 }  // namespace
+
+// The counter reads up to "1000/1000" whole: the arrows and Back take no
+// more room than their texts need, in whatever language they are.
+void TfmMain::FitNavigationRow()
+{
+    for (QPushButton *button : {ui->bnPrevMove, ui->bnNextMove, ui->bnBackHere})
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    const QString widest = QStringLiteral("%1/%1").arg(kMaxPly);
+    ui->laGameIndex->setMinimumWidth(ui->laGameIndex->fontMetrics().horizontalAdvance(widest) + 4);
+    // The panel widens where the buttons need more than its own width.
+    ui->pnControl->setMinimumWidth(std::max(ui->pnControl->minimumWidth(), ui->pnButtons->minimumSizeHint().width()));
+}
 
 void TfmMain::UpdateControls()
 {
@@ -67,7 +74,7 @@ void TfmMain::UpdateControls()
     ui->miCmdPass->setEnabled((waiting && atLast) || analysis);
     ui->miPrevMove->setEnabled((waiting || analysis) && afterFirst);
     ui->miNextMove->setEnabled((waiting || analysis) && beforeLast);
-    ui->miBackHere->setEnabled((waiting && beforeLast && IsHumanToMove(Game)) || (analysis && beforeLast));
+    ui->miBackHere->setEnabled((waiting && beforeLast && IsHumanToMove(Game, Game.CurPly)) || (analysis && beforeLast));
     ui->miResetGame->setEnabled(waiting);
     ui->miSwitchPlayers->setEnabled(waiting && atLast);
     ui->miCmdMoveNow->setEnabled(thinking);
@@ -76,6 +83,9 @@ void TfmMain::UpdateControls()
     ui->pnReplay->setVisible(mode == gmReplay);
 
     const bool clockRuns = mode == gmPlaying || analysis;
+    // A piece in hand goes back when the game leaves play: its drop sends nothing.
+    if (!clockRuns)
+        DropLiftedPiece();
     if (clockRuns && !timerGame->isActive())
         timerGame->start();
     else if (!clockRuns && timerGame->isActive())
@@ -90,9 +100,9 @@ void TfmMain::UpdateGameInfo()
 
     const TBoard &latest = Game.Boards[std::clamp(Game.LastPly, 0, kMaxPly)];
     ui->laChoClock->setText(FormatClock(Game.ChoClock));
-    ui->laChoScore->setText(FormatMaterial(ChoMaterial(latest)));
+    ui->laChoScore->setText(MaterialText(ChoMaterial(latest)));
     ui->laHanClock->setText(FormatClock(Game.HanClock));
-    ui->laHanScore->setText(FormatMaterial(HanMaterial(latest)));
+    ui->laHanScore->setText(MaterialText(HanMaterial(latest)));
 
     const bool running = Game.Mode == gmPlaying || Game.Mode == gmAnalysis;
     PaintPanel(ui->pnVariant, running ? QColor(255, 255, 0) : QColor(), Qt::black);

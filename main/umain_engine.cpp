@@ -1,6 +1,7 @@
 #include "umain.h"
 
 #include "main/uengineprocess.h"
+#include "main/uenginewatch.h"
 #include "sound/usound.h"
 #include "ui_umain.h"
 
@@ -43,7 +44,7 @@ void TfmMain::EngineNewGame(TEngine &engine, TGame &game)
 {
     if (!engine.Connected)
         return;
-    ui->mLog->clear();
+    ClearProtocolLog();
     SendCommand(engine, QStringLiteral("memory %1").arg(engine.MemoryMB));
     SendCommand(engine, QStringLiteral("cores %1").arg(engine.Cores));
     SendCommand(engine, QStringLiteral("new"));
@@ -55,7 +56,9 @@ void TfmMain::EngineNewGame(TEngine &engine, TGame &game)
         SendCommand(engine, QStringLiteral("force"));
     if (!game.StartFEN.isEmpty())
         SendCommand(engine, QStringLiteral("setboard ") + game.StartFEN);
-    NewGamePing = engine.PingNo;
+    // Nothing asked before this game is still awaited.
+    EngineWatch->Clear();
+    EngineWatch->NewGameSent(engine.PingNo);
     SendCommand(engine, QStringLiteral("ping %1").arg(engine.PingNo++));
     WriteGameHeader(engine, game);
 }
@@ -66,6 +69,7 @@ void TfmMain::SendUserMove(int32_t engineClock, int32_t userClock, const QString
     SendCommand(Engine, QStringLiteral("otim %1").arg(userClock));
     SendCommand(Engine, QStringLiteral("usermove ") + move);
     const bool pass = Engine.PassPending && move == QLatin1String(kPassMove);
+    SentMovePly = move == QLatin1String(kPassMove) ? -1 : Game.CurPly;
     if (pass) {
         // The engine says nothing when it takes a pass: its answer to this ping does.
         PassPing = Engine.PingNo;
@@ -105,11 +109,11 @@ void TfmMain::ProcessEngineLine(const QString &line)
     } else if (line.startsWith(QLatin1String("info string "))) {
         HandleInfoString();
     } else if (line.startsWith(QLatin1String("Illegal move: "))) {
-        RefusePass();
+        HandleIllegalMove(line);
     } else if (line.startsWith(QLatin1String("feature "))) {
         ProcessFeatures(line);
-    } else if (line.startsWith(QLatin1String("pong "))) {
-        HandlePong(line);
+    } else if (int32_t number = 0; ReadPong(line, number)) {
+        HandlePong(number);
     }
 }
 
@@ -119,18 +123,23 @@ void TfmMain::HandleMoveLine(const QString &move)
         LogLine(QStringLiteral("ignoring move while a record is replayed ") + move);
         return;
     }
-    if (NewGamePing != 0) {
+    if (!EngineWatch->NewGameAnswered()) {
         LogLine(QStringLiteral("ignoring move of the game before ") + move);
         return;
     }
     if (Engine.PassPending)
         AcceptPass();
+    QString reason;
+    if (!EngineMayMove(move, reason)) {
+        LogLine(QStringLiteral("ignoring move ") + move + QStringLiteral(": ") + reason);
+        return;
+    }
     ApplyEngineMove(move);
 }
 
 void TfmMain::HandleResultLine(const QString &result, const QString &reason)
 {
-    if (NewGamePing != 0) {
+    if (!EngineWatch->NewGameAnswered()) {
         LogLine(QStringLiteral("ignoring result of the game before ") + result);
         return;
     }
@@ -149,14 +158,14 @@ void TfmMain::HandleInfoString()
         AcceptPass();
 }
 
-void TfmMain::HandlePong(const QString &line)
+void TfmMain::HandlePong(int32_t number)
 {
-    bool ok = false;
-    const int32_t number = line.mid(5).trimmed().toInt(&ok);
-    if (!ok)
-        return;
-    if (NewGamePing != 0 && number >= NewGamePing)
-        NewGamePing = 0;
+    // A late answer to a new game's ping ends the notice that the engine is silent.
+    const bool wasSilent = EngineWatch->NoAnswer();
+    if (EngineWatch->Pong(number) && wasSilent) {
+        LogLine(QStringLiteral("The engine answers again."));
+        UpdateGameInfo();
+    }
     if (Engine.PassPending && PassPing != 0 && number >= PassPing)
         AcceptPass();
 }
@@ -185,15 +194,6 @@ void TfmMain::AcceptPass()
         EngineTurn();
 }
 
-void TfmMain::RefusePass()
-{
-    if (!Engine.PassPending)
-        return;
-    PlaySoundEffect(seIllegal);
-    Engine.PassPending = false;
-    PassPing = 0;
-}
-
 void TfmMain::ShowThinking(int32_t depth, int32_t score, int32_t time, int32_t nodes, int32_t selDepth,
                            int32_t nps, int32_t tbHits, const QString &pv)
 {
@@ -212,16 +212,19 @@ void TfmMain::ShowThinking(int32_t depth, int32_t score, int32_t time, int32_t n
     SetStatus(1, display);
 }
 
+// An engine announces a dozen features a line; a line of endless pairs gets
+// replies for its first ones only.
 void TfmMain::ProcessFeatures(const QString &line)
 {
+    constexpr int kMostPairsPerLine = 64;
     QRegularExpressionMatchIterator pairs = reFeature.globalMatch(line);
-    while (pairs.hasNext()) {
-        const QRegularExpressionMatch pair = pairs.next();
-        const QString name = pair.captured(1);
+    for (int pair = 0; pair < kMostPairsPerLine && pairs.hasNext(); ++pair) {
+        const QRegularExpressionMatch match = pairs.next();
+        const QString name = match.captured(1);
         if (name != QLatin1String("option"))
             SendCommand(Engine, QStringLiteral("accepted ") + name);
         if (name == QLatin1String("myname")) {
-            const QString value = pair.captured(2);
+            const QString value = match.captured(2);
             Engine.Name = value.mid(1, value.size() - 2);
             setWindowTitle(rstabokjanggifors().replace(QLatin1String("%s"), Engine.Name));
         }

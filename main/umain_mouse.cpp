@@ -1,6 +1,7 @@
 #include "umain.h"
 
 #include "main/ubestmovecache.h"
+#include "main/uenginewatch.h"
 #include "sound/usound.h"
 #include "ui_umain.h"
 
@@ -65,7 +66,9 @@ void TfmMain::BoardMouseDown(Qt::MouseButton button, int x, int y)
     DrawLiftedPiece(x, y);
     FormPaint();
     SendCommand(Engine, QStringLiteral("lift ") + SquareName(row, column));
-    ++PendingLifts;
+    // The ping's answer settles the lift whatever the engine answered to it.
+    EngineWatch->LiftSent(Engine.PingNo);
+    SendCommand(Engine, QStringLiteral("ping %1").arg(Engine.PingNo++));
 }
 
 void TfmMain::BoardMouseMove(int x, int y)
@@ -95,11 +98,8 @@ void TfmMain::BoardMouseUp(Qt::MouseButton button, int x, int y)
 
 void TfmMain::CancelDrag()
 {
-    const int32_t piece = LiftedPiece;
-    LiftedPiece = 0;
-    DrawPiece(LiftedRow, LiftedCol, piece, true);
+    DropLiftedPiece();
     PlaySoundEffect(seIllegal);
-    Highlights.clear();
 }
 
 void TfmMain::RefuseDrop(const QString &move)
@@ -180,14 +180,11 @@ void TfmMain::LetEngineReply(const QString &move)
         EngineTurn();
 }
 
-// The engine answers every "lift" with one "highlight": an answer is for the
-// piece in hand only when no later lift is still waiting for its own.
+// A "highlight" marks targets for the piece in hand only when it answers the
+// latest lift; a late answer to an earlier lift is dropped.
 void TfmMain::ProcessHighlight(const QString &diagram)
 {
-    if (PendingLifts == 0)
-        return;
-    --PendingLifts;
-    if (PendingLifts > 0 || LiftedPiece == 0)
+    if (!EngineWatch->HighlightIsForLatestLift() || LiftedPiece == 0)
         return;
     for (const QString &square : MarkedSquares(diagram))
         if (!Highlights.contains(square))

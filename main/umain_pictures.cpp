@@ -1,7 +1,9 @@
 #include "umain.h"
 
+#include "dialogs/usplash.h"
 #include "ui_umain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
@@ -150,6 +152,18 @@ void InstallPictures(TfmMain &form, const TPictureSet &set)
     form.HighlightsDrawn.clear();
 }
 
+// The window a message belongs over: the main window once it is on show,
+// before that (at start-up) the splash.
+const QWidget *WindowOnShow(const TfmMain &form)
+{
+    if (form.isVisible())
+        return &form;
+    for (const QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<const TfmSplash *>(widget) && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
 // Told in the protocol log and in a message that does not stop the program.
 void ReportPictureFailure(TfmMain &form, const QString &text)
 {
@@ -157,6 +171,12 @@ void ReportPictureFailure(TfmMain &form, const QString &text)
     auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("TfmMain", "Tabok Janggi"), text, QMessageBox::Ok, &form);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+    // Placed once shown, when the box has its final size.
+    if (const QWidget *anchor = WindowOnShow(form)) {
+        QRect frame = box->frameGeometry();
+        frame.moveCenter(anchor->frameGeometry().center());
+        box->move(frame.topLeft());
+    }
 }
 }  // namespace
 
@@ -172,7 +192,7 @@ void TfmMain::ApplyBoardSize()
     ui->bvBoard->setFixedSize(9 * SquareSize + LabelWidth + 15, 10 * SquareSize + LabelWidth + 12);
     centralWidget()->layout()->setAlignment(ui->bvBoard, Qt::AlignLeft | Qt::AlignTop);
     centralWidget()->layout()->activate();
-    resize(minimumSizeHint());
+    setFixedSize(minimumSizeHint());
 }
 
 bool TfmMain::LoadPictures()
@@ -206,9 +226,9 @@ bool TfmMain::LoadPictures()
             note = rspictureblank();
         }
     }
+    // The fallback is for this run only: Settings keeps the user's choice, so
+    // that the settings file is not rewritten with the fallback numbers.
     InstallPictures(*this, set);
-    Settings.BoardImage = LoadedBoardImage;
-    Settings.PiecesImage = LoadedPiecesImage;
     ReportPictureFailure(*this, problem + note);
     return false;
 }

@@ -137,7 +137,10 @@ void TfmMain::CheckGameEnd()
     const TThinkRes &thinkRes = Engine.ThinkRes;
     const bool engineScored = thinkRes.Depth > 0;
     if (last > Game.FirstPly && last >= 2 && IsPass(Game.Moves[last]) && IsPass(Game.Moves[last - 1])) {
-        GameOver(QStringLiteral("1/2-1/2"), rsdrawbysuccessivepass());
+        if (IsPieceCountingRule(Game.Variant))
+            EndByPointCount();
+        else
+            GameOver(QStringLiteral("1/2-1/2"), rsdrawbysuccessivepass());
     } else if (last > Game.FirstPly && IsPass(Game.Moves[last]) && engineScored && thinkRes.Score == 0) {
         GameOver(QStringLiteral("1/2-1/2"), rsdrawbybigjangrepetition());
     } else if (engineScored && thinkRes.Score > kMateScore) {

@@ -4,15 +4,36 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QThread>
+#include <algorithm>
 #include <optional>
 
 namespace {
-// An ini file kept line by line, so that sections, keys and comments this
-// program does not know survive a rewrite. Section and key names match
-// without regard to case; the first matching key wins.
+// An ini file kept byte for byte, line by line, so that sections, keys and
+// comments this program does not know survive a rewrite unchanged, whatever
+// their encoding and line ends. Section and key names match without regard
+// to case; the first matching key wins.
 class TIniText {
 public:
-    explicit TIniText(QStringList fileLines = {}) : lines(std::move(fileLines)) {}
+    explicit TIniText(const QByteArray &content = {})
+    {
+        qsizetype start = 0;
+        while (start < content.size()) {
+            const qsizetype lineFeed = content.indexOf('\n', start);
+            const qsizetype end = lineFeed < 0 ? content.size() : lineFeed + 1;
+            TLine line;
+            line.text = content.mid(start, end - start);
+            line.ending = LineEnding(line.text);
+            line.text.chop(line.ending.size());
+            lines << line;
+            start = end;
+        }
+        for (const TLine &line : lines)
+            if (!line.ending.isEmpty()) {
+                newLine = line.ending;
+                break;
+            }
+    }
 
     // The value with its blanks removed; nothing when the key is missing.
     std::optional<QString> Value(const QString &section, const QString &key) const
@@ -20,35 +41,64 @@ public:
         const int index = FindKey(section, key).keyLine;
         if (index < 0)
             return std::nullopt;
-        return lines[index].section(QLatin1Char('='), 1).trimmed();
+        const QByteArray &text = lines[index].text;
+        return QString::fromUtf8(text.mid(text.indexOf('=') + 1)).trimmed();
     }
 
     void SetValue(const QString &section, const QString &key, const QString &value)
     {
         const Position found = FindKey(section, key);
         if (found.keyLine >= 0) {
-            const QString storedKey = lines[found.keyLine].section(QLatin1Char('='), 0, 0).trimmed();
-            lines[found.keyLine] = storedKey + QLatin1Char('=') + value;
+            QByteArray &text = lines[found.keyLine].text;
+            text = text.left(text.indexOf('=')).trimmed() + '=' + value.toUtf8();
         } else if (found.sectionEnd >= 0) {
-            lines.insert(found.sectionEnd, key + QLatin1Char('=') + value);
+            Insert(found.sectionEnd, key + QLatin1Char('=') + value);
         } else {
-            if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-                lines << QString();
-            lines << QLatin1Char('[') + section + QLatin1Char(']') << key + QLatin1Char('=') + value;
+            if (!lines.isEmpty() && !lines.last().text.trimmed().isEmpty())
+                Insert(lines.size(), QString());
+            Insert(lines.size(), QLatin1Char('[') + section + QLatin1Char(']'));
+            Insert(lines.size(), key + QLatin1Char('=') + value);
         }
     }
 
-    QByteArray ToUtf8() const { return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(); }
+    QByteArray Content() const
+    {
+        QByteArray content;
+        for (const TLine &line : lines)
+            content += line.text + line.ending;
+        return content;
+    }
 
 private:
+    struct TLine {
+        QByteArray text;    // without its line end
+        QByteArray ending;  // "\r\n", "\n" or nothing for a last line without one
+    };
     struct Position {
         int keyLine = -1;     // the key's line
         int sectionEnd = -1;  // where a new key of the first matching section goes
     };
 
-    static bool IsSectionLine(const QString &trimmed)
+    static QByteArray LineEnding(const QByteArray &line)
     {
-        return trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'));
+        if (line.endsWith("\r\n"))
+            return QByteArrayLiteral("\r\n");
+        return line.endsWith('\n') ? QByteArrayLiteral("\n") : QByteArray();
+    }
+
+    static bool IsSectionLine(const QByteArray &trimmed) { return trimmed.startsWith('[') && trimmed.endsWith(']'); }
+
+    static bool SameName(const QByteArray &name, const QString &wanted)
+    {
+        return QString::fromUtf8(name.trimmed()).compare(wanted, Qt::CaseInsensitive) == 0;
+    }
+
+    // A new line in the file's own line ends; the line before it gets one when it had none.
+    void Insert(int index, const QString &text)
+    {
+        if (index > 0 && lines[index - 1].ending.isEmpty())
+            lines[index - 1].ending = newLine;
+        lines.insert(index, TLine{text.toUtf8(), newLine});
     }
 
     Position FindKey(const QString &section, const QString &key) const
@@ -57,10 +107,9 @@ private:
         bool inSection = false;
         bool inFirstSection = false;
         for (int index = 0; index < lines.size(); ++index) {
-            const QString trimmed = lines[index].trimmed();
+            const QByteArray trimmed = lines[index].text.trimmed();
             if (IsSectionLine(trimmed)) {
-                const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed();
-                inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+                inSection = SameName(trimmed.mid(1, trimmed.size() - 2), section);
                 inFirstSection = inSection && found.sectionEnd < 0;
                 if (inFirstSection)
                     found.sectionEnd = index + 1;
@@ -70,8 +119,7 @@ private:
                 continue;
             if (inFirstSection)
                 found.sectionEnd = index + 1;
-            if (trimmed.contains(QLatin1Char('='))
-                && trimmed.section(QLatin1Char('='), 0, 0).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+            if (trimmed.contains('=') && SameName(trimmed.left(trimmed.indexOf('=')), key)) {
                 found.keyLine = index;
                 return found;
             }
@@ -79,7 +127,8 @@ private:
         return found;
     }
 
-    QStringList lines;
+    QList<TLine> lines;
+    QByteArray newLine = QByteArrayLiteral("\n");
 };
 
 int32_t ReadInteger(const TIniText &ini, const QString &section, const QString &key, int32_t fallback)
@@ -104,15 +153,26 @@ QString ReadText(const TIniText &ini, const QString &section, const QString &key
 
 QString SettingsPath() { return QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.ini")); }
 
-bool ReadLines(const QString &path, QStringList &lines)
+bool ReadContent(const QString &path, QByteArray &content)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
+    content = file.readAll();
     return true;
+}
+
+// A hand-edited file may hold any number: each value is brought into the
+// range the settings dialog offers, so that no index conversion overflows
+// (a memory index shifts, a timer index multiplies) and the board has a size.
+void KeepInOfferedRanges(TSettings &settings)
+{
+    settings.VariantIndex = std::clamp(settings.VariantIndex, 0, 3);
+    settings.TimerIndex = std::clamp(settings.TimerIndex, 0, 11);
+    settings.MemoryIndex = std::clamp(settings.MemoryIndex, 0, 12);
+    settings.Cores = std::clamp(settings.Cores, 1, std::max(1, QThread::idealThreadCount()));
+    settings.SearchDepth = std::clamp(settings.SearchDepth, 1, 50);
+    settings.BoardSize = std::clamp(settings.BoardSize, 0, 3);
 }
 
 QString Number(int32_t value) { return QString::number(value); }
@@ -122,12 +182,12 @@ QString Flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("
 void TfmMain::ReadSettings()
 {
     const TSettings defaults;
-    QStringList lines;
-    if (!QFile::exists(SettingsPath()) || !ReadLines(SettingsPath(), lines)) {
+    QByteArray content;
+    if (!QFile::exists(SettingsPath()) || !ReadContent(SettingsPath(), content)) {
         Settings = defaults;
         return;
     }
-    const TIniText ini(lines);
+    const TIniText ini(content);
     const QString player = QStringLiteral("Player"), rule = QStringLiteral("Rule");
     const QString engine = QStringLiteral("Stockfish"), tabok = QStringLiteral("Tabok");
     Settings.PlayerName = ReadText(ini, player, QStringLiteral("Name"), defaults.PlayerName);
@@ -141,6 +201,7 @@ void TfmMain::ReadSettings()
     Settings.PiecesImage = ReadInteger(ini, tabok, QStringLiteral("PiecesImage"), defaults.PiecesImage);
     Settings.PlaySound = ReadBoolean(ini, tabok, QStringLiteral("PlaySound"), defaults.PlaySound);
     Settings.AutoRotate = ReadBoolean(ini, tabok, QStringLiteral("AutoRotate"), defaults.AutoRotate);
+    KeepInOfferedRanges(Settings);
 }
 
 bool TfmMain::WriteSettings()
@@ -154,11 +215,11 @@ bool TfmMain::WriteSettings()
     if (!QDir().mkpath(folder))
         return fail(tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
     // Whatever the file holds besides our keys is written back unchanged.
-    QStringList lines;
-    if (QFile::exists(path) && !ReadLines(path, lines))
+    QByteArray content;
+    if (QFile::exists(path) && !ReadContent(path, content))
         return fail(tr("Cannot read the file %1.").arg(QDir::toNativeSeparators(path)));
 
-    TIniText ini(lines);
+    TIniText ini(content);
     // A line break in the name would start a line of its own in the file.
     QString name = Settings.PlayerName;
     name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -175,7 +236,7 @@ bool TfmMain::WriteSettings()
     ini.SetValue(QStringLiteral("Tabok"), QStringLiteral("AutoRotate"), Flag(Settings.AutoRotate));
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ini.ToUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(ini.Content()) < 0 || !file.commit())
         return fail(tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "main/ubestmovecache.h"
+#include "main/uenginewatch.h"
 #include "main/umain.h"
 #include "mainwindowtesting.h"
 #include "testing.h"
@@ -48,7 +49,7 @@ inline bool BeginRecordedGame(TfmMain &main, const QString &fen, const QString &
     main.Engine.SearchDepth = depth;
     main.UpdateControls();
     main.EngineNewGame(main.Engine, game);
-    if (!WaitFor([&] { return main.NewGamePing == 0; }))
+    if (!WaitFor([&] { return main.findChild<TEngineWatch *>()->NewGameAnswered(); }))
         return false;
     main.miBeginGameClick();
     return game.Mode == gmPlaying && main.Engine.Thinking;

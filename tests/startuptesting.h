@@ -23,4 +23,28 @@ inline bool MakeFolderWithoutEngine(const QString &folder)
     return true;
 }
 
+// The settings file in the per-user settings folder.
+inline QString SettingsFilePath() { return QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.ini")); }
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes a file, making its folder when missing.
+inline bool WriteBytes(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A new settings file holding the defaults.
+inline const QByteArray kDefaultSettingsFile = "[Player]\nName=Human\n\n"
+                                               "[Rule]\nVariantIndex=2\nTimerIndex=2\n\n"
+                                               "[Stockfish]\nMemoryIndex=3\nCores=2\nSearchDepth=20\n\n"
+                                               "[Tabok]\nBoardImage=0\nBoardSize=0\nPiecesImage=0\nPlaySound=1\nAutoRotate=1\n";
+
 }  // namespace testing

@@ -35,8 +35,9 @@ inline QString WriteScript(const QString &folder, const QString &name, const QBy
     return path;
 }
 
-// Runs the event loop until condition holds or the time is up.
-inline bool WaitFor(const std::function<bool()> &condition, int milliseconds = 30000)
+// Runs the event loop until condition holds or the time is up. The default
+// limit holds for the real engine's first answer on a loaded two-core machine.
+inline bool WaitFor(const std::function<bool()> &condition, int milliseconds = 120000)
 {
     QDeadlineTimer deadline(milliseconds);
     while (!condition()) {

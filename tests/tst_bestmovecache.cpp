@@ -1,6 +1,7 @@
 #include "main/ubestmovecache.h"
 #include "testing.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -44,6 +45,29 @@ void MakeDatabase(const QString &path, const QString &pos, int32_t ply, const QS
     QSqlDatabase::removeDatabase(QStringLiteral("maker"));
 }
 
+// Holds a database the way another program writing to it does, until destroyed.
+class TDatabaseLock {
+public:
+    explicit TDatabaseLock(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        db.setDatabaseName(path);
+        locked = db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive"));
+    }
+    ~TDatabaseLock()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("locker"), false);
+            QSqlQuery(db).exec(QStringLiteral("rollback"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+    TDatabaseLock(const TDatabaseLock &) = delete;
+    TDatabaseLock &operator=(const TDatabaseLock &) = delete;
+    bool locked = false;
+};
+
 QStringList TableColumns(const QString &path)
 {
     QStringList columns;
@@ -84,6 +108,9 @@ private slots:
     void unusableDatabaseMeansNoCache_data();
     void unusableDatabaseMeansNoCache();
     void twoCachesOpenAtOnce();
+    void copyNeverReplacesADatabaseInUse();
+    void lockedDatabaseSkipsOnlyThatUse_data();
+    void lockedDatabaseSkipsOnlyThatUse();
     void shippedDatabaseHasTheTable();
 
 private:
@@ -343,6 +370,80 @@ void TestBestMoveCache::twoCachesOpenAtOnce()
     QVERIFY(cache->LookupBestMove(kStartKey, ply, score, move));
     QCOMPARE(move, QString("h2e2"));
     QVERIFY(other.LookupBestMove(kStartKey, ply, score, move));
+    QCOMPARE(move, QString("b0c2"));
+}
+
+// Two first starts at once: both find no database and copy the shipped one.
+// The copy that comes second must not replace the one the first already uses.
+void TestBestMoveCache::copyNeverReplacesADatabaseInUse()
+{
+    const QString program = folder->filePath("shipping");
+    const QString user = folder->filePath("both/tabok.sqlite3");
+    QDir().mkpath(program);
+    MakeDatabase(program + "/tabok.sqlite3", kStartKey, 20, "c0d2");
+    TBestMoveCache first;
+    QVERIFY(first.Open(user, program));
+    first.InsertBestMove("9/9/9/9/9/9/9/9/9/9 w", 5, 6, "a0a1");
+    QVERIFY(!TBestMoveCache::CopyShippedDatabase(program + "/tabok.sqlite3", user));
+    first.InsertBestMove("9/9/9/9/9/9/9/9/9/9 b", 7, 8, "a1a2");
+    TBestMoveCache second;
+    QVERIFY(second.Open(user, program));
+    int32_t ply = 0;
+    int32_t score = 0;
+    QString move;
+    QVERIFY(second.LookupBestMove("9/9/9/9/9/9/9/9/9/9 w", ply, score, move));
+    QVERIFY(second.LookupBestMove("9/9/9/9/9/9/9/9/9/9 b", ply, score, move));
+    QCOMPARE(move, QString("a1a2"));
+    QCOMPARE(QDir(folder->filePath("both")).entryList(QDir::Files), QStringList{"tabok.sqlite3"});
+}
+
+void TestBestMoveCache::lockedDatabaseSkipsOnlyThatUse_data()
+{
+    QTest::addColumn<bool>("lockedAtOpen");
+    QTest::newRow("locked while in use") << false;
+    QTest::newRow("locked at start-up") << true;
+}
+
+// Another program holding the database costs one short wait per use, not
+// seconds, and not the cache for the rest of the run.
+void TestBestMoveCache::lockedDatabaseSkipsOnlyThatUse()
+{
+    QFETCH(bool, lockedAtOpen);
+    const QString path = folder->filePath("held.sqlite3");
+    MakeDatabase(path, kStartKey, 12, "h2e2");
+    TBestMoveCache held;
+    QStringList notes;
+    held.OnNote = [&](const QString &note) { notes << note; };
+    int32_t ply = 0;
+    int32_t score = 0;
+    QString move;
+    {
+        auto lock = std::make_unique<TDatabaseLock>(path);
+        QVERIFY(lock->locked);
+        if (!lockedAtOpen) {
+            lock.reset();
+            QVERIFY(held.Open(path, emptyShipped));
+            lock = std::make_unique<TDatabaseLock>(path);
+            QVERIFY(lock->locked);
+        } else {
+            QVERIFY(held.Open(path, emptyShipped));
+        }
+        QVERIFY(held.IsOpen());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!held.LookupBestMove(kStartKey, ply, score, move));
+        held.StoreEngineReply(kStartKey, 0, 30, 9, "b0c2");
+        held.InsertBestMove("9/9/9/9/9/9/9/9/9/9 w", 1, 1, "a0a1");
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!notes.isEmpty());
+        QVERIFY2(notes.last().contains("locked"), qPrintable(notes.last()));
+    }
+    QVERIFY(held.LookupBestMove(kStartKey, ply, score, move));
+    QCOMPARE(move, QString("h2e2"));
+    QCOMPARE(ply, 12);
+    QVERIFY(!held.LookupBestMove("9/9/9/9/9/9/9/9/9/9 w", ply, score, move));
+    held.StoreEngineReply(kStartKey, 0, 30, 9, "b0c2");
+    QVERIFY(held.LookupBestMove(kStartKey, ply, score, move));
     QCOMPARE(move, QString("b0c2"));
 }
 

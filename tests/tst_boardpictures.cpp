@@ -1,5 +1,6 @@
 // Loading and cutting the board and piece pictures, and what happens when they are bad.
 #include "boardtesting.h"
+#include "dialogs/usplash.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -68,6 +69,7 @@ private slots:
     void badFileAtNewSizeKeepsTheLookAtThatSize();
     void withNothingOnShowFallsBackToTheFirstSet();
     void withoutAnyPicturesShowsPlainBoard();
+    void warningOpensOverTheWindowOnShow();
 };
 
 void TestBoardPictures::initTestCase()
@@ -189,7 +191,8 @@ void TestBoardPictures::badFileAtNewSizeKeepsTheLookAtThatSize()
     QCOMPARE(form->BoardBuffer.size(), QSize(882, 980));
     QCOMPARE(form->ArrowLayer.size(), QSize(882, 980));
     QCOMPARE(form->PiecePictures[pcHanSoldier].size(), QSize(98, 98));
-    QCOMPARE(form->Settings.BoardImage, 0);
+    QCOMPARE(form->LoadedBoardImage, 0);
+    QCOMPARE(form->Settings.BoardImage, 4);  // the user's choice stays stored
     QCOMPARE(testing::TakeMessages(*form).size(), 1);
 }
 
@@ -203,8 +206,11 @@ void TestBoardPictures::withNothingOnShowFallsBackToTheFirstSet()
     QVERIFY(!Load(6, 4, 1));
     QCOMPARE(form->BoardPicture, firstBoard);
     QCOMPARE(form->PiecePictures[pcHanGeneral], firstGeneral);
-    QCOMPARE(form->Settings.BoardImage, 0);
-    QCOMPARE(form->Settings.PiecesImage, 0);
+    QCOMPARE(form->LoadedBoardImage, 0);
+    QCOMPARE(form->LoadedPiecesImage, 0);
+    // The fallback is for this run: the stored choice is not overwritten.
+    QCOMPARE(form->Settings.BoardImage, 6);
+    QCOMPARE(form->Settings.PiecesImage, 4);
     const QStringList messages = testing::TakeMessages(*form);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains("janggiboard6.png"));
@@ -228,6 +234,33 @@ void TestBoardPictures::withoutAnyPicturesShowsPlainBoard()
     form->DrawBoard(form->Game.Boards[0]);
     QVERIFY(!form->ui->bvBoard->grab().isNull());
     QCOMPARE(testing::TakeMessages(*form).size(), 1);
+}
+
+// At start-up only the splash is on show, later the main window: the warning
+// opens centred over whichever it is, never in a corner of the screen.
+void TestBoardPictures::warningOpensOverTheWindowOnShow()
+{
+    auto warningCentre = [&] {
+        const QList<QMessageBox *> boxes = form->findChildren<QMessageBox *>();
+        return boxes.size() == 1 && boxes[0]->isVisible() ? boxes[0]->frameGeometry().center() : QPoint(-1, -1);
+    };
+    form->hide();
+    form->move(0, 0);
+    TfmSplash splash;
+    splash.show();
+    splash.move(420, 330);
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QVERIFY(!Load(6, 4));
+    QVERIFY((warningCentre() - splash.frameGeometry().center()).manhattanLength() <= 2);
+    testing::TakeMessages(*form);
+    splash.hide();
+
+    form->show();
+    form->move(60, 20);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(!Load(6, 4));
+    QVERIFY((warningCentre() - form->frameGeometry().center()).manhattanLength() <= 2);
+    form->hide();
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestBoardPictures)

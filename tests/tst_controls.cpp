@@ -1,5 +1,8 @@
 // The main window's commands, panels and status texts in each game mode.
+#include "main/utranslations.h"
 #include "startuptesting.h"
+
+#include <QTranslator>
 
 #include <QAction>
 #include <QLabel>
@@ -45,6 +48,9 @@ private slots:
     void resetGameState_data();
     void resetGameState();
     void longEngineLineDoesNotWidenTheWindow();
+    void moveCounterReadsWhole_data();
+    void moveCounterReadsWhole();
+    void windowIsNeverMaximised();
 
 private:
     template <typename T>
@@ -396,6 +402,75 @@ void TestControls::longEngineLineDoesNotWidenTheWindow()
     window->SetStatus(1, QStringLiteral("< feature option=\"%1 -string <empty>\"").arg(QString(300, QLatin1Char('x'))));
     QTest::qWait(50);
     QCOMPARE(window->width(), width);
+    window->hide();
+}
+
+void TestControls::moveCounterReadsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "";
+    QTest::newRow("Korean") << "ko";
+}
+
+// The counter between "<" and ">" reads "0/0" at start and every count up
+// to "1000/1000" whole, beside arrows and a Back button that read whole too.
+void TestControls::moveCounterReadsWhole()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(FindTranslationFile(testing::ProgramFolder(), language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    TfmMain fresh;
+    QCoreApplication::removeTranslator(&translator);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    const auto *counter = fresh.findChild<QLabel *>("laGameIndex");
+    QCOMPARE(counter->text(), QStringLiteral("0/0"));
+    const auto *back = fresh.findChild<QPushButton *>("bnBackHere");
+    QCOMPARE(back->text() == QLatin1String("Back"), language.isEmpty());
+    const QWidget *buttons = fresh.findChild<QWidget *>("pnButtons");
+    for (int ply : {12, 123, 1000}) {
+        fresh.Game.CurPly = fresh.Game.LastPly = ply;
+        fresh.ShowGameIndex();
+        QCoreApplication::processEvents();
+        QCOMPARE(counter->text(), QStringLiteral("%1/%1").arg(ply));
+        QVERIFY2(counter->contentsRect().width() >= counter->fontMetrics().horizontalAdvance(counter->text()),
+                 qPrintable(QStringLiteral("%1 px for %2").arg(counter->contentsRect().width()).arg(counter->text())));
+    }
+    // Side by side, inside the button panel, none over another.
+    const char *row[] = {"bnPrevMove", "laGameIndex", "bnNextMove", "bnBackHere"};
+    for (int i = 0; i < 4; ++i) {
+        const QWidget *widget = fresh.findChild<QWidget *>(row[i]);
+        QVERIFY2(buttons->rect().contains(widget->geometry()), row[i]);
+        if (i > 0)
+            QVERIFY2(fresh.findChild<QWidget *>(row[i - 1])->geometry().right() < widget->geometry().left(), row[i]);
+        if (const auto *button = qobject_cast<const QPushButton *>(widget))
+            QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()), row[i]);
+    }
+}
+
+// The window's size follows the board size: it is neither resized nor maximised.
+void TestControls::windowIsNeverMaximised()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QSize size = window->size();
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+    window->showMaximized();
+    QTest::qWait(50);
+    QVERIFY(!(window->windowState() & Qt::WindowMaximized));
+    QCOMPARE(window->size(), size);
+    // A larger board makes a larger window.
+    window->Settings.BoardSize = 1;
+    window->ApplyBoardSize();
+    QVERIFY(window->width() > size.width() && window->height() > size.height());
+    QCOMPARE(window->maximumSize(), window->size());
+    window->Settings.BoardSize = 0;
+    window->ApplyBoardSize();
+    QCOMPARE(window->size(), size);
     window->hide();
 }
 

@@ -99,6 +99,18 @@ void TestDialogs::gameOverClosesOnlyWithOk()
         QCOMPARE(picture->geometry(), QRect(12, 8, 202, 103));
         QCOMPARE(picture->pixmap().size(), QSize(202, 103));
     }
+    // While it is on show, Escape and closing the window leave it there; OK closes it.
+    bool stayed = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.close();
+        stayed = dialog.isVisible();
+        Child<QPushButton>(dialog, "bbnOk")->click();
+    });
+    dialog.ShowWinner(QStringLiteral("1-0"));
+    QVERIFY(stayed);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void TestDialogs::splashIsDoneOnceAfterThreeSeconds()

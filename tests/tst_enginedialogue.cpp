@@ -3,7 +3,10 @@
 // engine plays where it can; a scripted stand-in says what it cannot say on demand.
 #include "dialogs/ugameover.h"
 #include "main/uengineprocess.h"
+#include "boardtesting.h"
+#include "main/uenginewatch.h"
 #include "main/umain.h"
+#include "mainwindowtesting.h"
 #include "testing.h"
 
 #include <QApplication>
@@ -28,7 +31,7 @@ QStringList Lines(TfmMain &main, const char *name) { return Memo(main, name)->to
 QStringList LogLines(TfmMain &main) { return Lines(main, "mLog"); }
 QStringList GameLines(TfmMain &main) { return Lines(main, "mGame"); }
 
-bool WaitForLog(TfmMain &main, const QString &line, int milliseconds = 30000)
+bool WaitForLog(TfmMain &main, const QString &line, int milliseconds = 120000)
 {
     return testing::WaitFor([&] { return LogLines(main).contains(line); }, milliseconds);
 }
@@ -46,30 +49,43 @@ void UseEngine(TfmMain &main, const QString &path)
     main.StartEngine(path);
 }
 
-// A stand-in engine: answers each "ping N" with "pong N" and runs the shell
-// snippet in the file "reply" on every "usermove" and "go", then says "stand-in done".
-QString WriteStandIn(const QTemporaryDir &folder, const QByteArray &reply)
+bool WriteSnippet(const QTemporaryDir &folder, const char *name, const QByteArray &snippet)
 {
-    QFile replyFile(folder.filePath("reply"));
-    if (!replyFile.open(QIODevice::WriteOnly))
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(snippet + "\n");
+    return true;
+}
+
+// A stand-in engine: notes every line it reads in the file "received",
+// answers each "ping N" with "pong N", runs the shell snippet in the file
+// "reply" on every "usermove" and "go", then says "stand-in done", and runs
+// the snippet "lift" on every "lift".
+QString WriteStandIn(const QTemporaryDir &folder, const QByteArray &reply, const QByteArray &lift = "")
+{
+    if (!WriteSnippet(folder, "reply", reply) || !WriteSnippet(folder, "lift", lift))
         return {};
-    replyFile.write(reply + "\n");
-    replyFile.close();
+    const QByteArray dir = folder.path().toUtf8();
     return testing::WriteScript(folder.path(), "stand-in",
+        "cd '" + dir + "'\n"
         "while IFS= read -r line; do\n"
+        "  echo \"$line\" >> received\n"
         "  case \"$line\" in\n"
         "    ping\\ *) echo \"pong ${line#ping }\" ;;\n"
-        "    usermove\\ *|go) . '" + folder.filePath("reply").toUtf8() + "'; echo 'stand-in done' ;;\n"
+        "    usermove\\ *|go) . ./reply; echo 'stand-in done' ;;\n"
+        "    lift\\ *) . ./lift ;;\n"
         "    quit) exit 0 ;;\n"
         "  esac\n"
         "done\n");
 }
 
 // A form whose engine is the stand-in with the given reply.
-std::unique_ptr<TfmMain> MakeMainWithStandIn(const QTemporaryDir &folder, const QByteArray &reply)
+std::unique_ptr<TfmMain> MakeMainWithStandIn(const QTemporaryDir &folder, const QByteArray &reply,
+                                             const QByteArray &lift = "")
 {
     auto main = std::make_unique<TfmMain>();
-    UseEngine(*main, WriteStandIn(folder, reply));
+    UseEngine(*main, WriteStandIn(folder, reply, lift));
     return main;
 }
 
@@ -224,6 +240,23 @@ private slots:
     void recordingCutsLaterPlies();
     void fullRecordEndsGameUnfinished();
     void analysisThinking();
+    void successivePassesByRule_data();
+    void successivePassesByRule();
+    void forceComesBeforeSetboard();
+
+    // ---- faults of the engine ----
+    void engineMovesAreChecked_data();
+    void engineMovesAreChecked();
+    void unansweredLiftCostsOneDrag();
+    void newGameForgetsOpenLifts();
+    void engineEndMidGameEndsItUnfinished();
+    void engineEndAtStartLeavesNoEngine();
+    void silentEngineIsReported();
+    void refusedUserMoveIsTakenBack();
+    void engineTextLosesControlCharacters();
+    void protocolLogKeepsItsLatestLines();
+    void hostileFeatureLineIsBounded();
+    void closingFlushesQuitBeforeTheWait();
 };
 
 // ---- against the real engine ----
@@ -399,9 +432,9 @@ void TestEngineDialogue::lineRecognition_data()
     QTest::newRow("four numbers only") << "12 -35 100 5000 h2e2" << false << "none" << "";
     QTest::newRow("huge node count") << "30 15 99999 98765432109 40 3000000 0 a3a4" << false << "thinking"
                                      << "30 0.15 a3a4";
-    QTest::newRow("move") << "move h7h6" << false << "move" << "";
+    QTest::newRow("move") << "move h2e2" << false << "move" << "";
     QTest::newRow("pass move") << "move  @@@@" << false << "move" << "";
-    QTest::newRow("move in capitals") << "MOVE H7H6" << false << "move" << "";
+    QTest::newRow("move in capitals") << "MOVE H2E2" << false << "move" << "";
     QTest::newRow("illegal move is no move") << "Illegal move: h2e2" << false << "none" << "";
     QTest::newRow("highlight is no move") << "highlight 9/9/9/9/9/9/9/9/4x4/9" << false << "none" << "";
     QTest::newRow("result") << "0-1 {Han mates}" << false << "result" << "";
@@ -431,6 +464,9 @@ void TestEngineDialogue::lineRecognition()
     TFEN fen;
     QVERIFY(ParseFEN(kStart, fen));
     game.Boards[0] = fen.Board;
+    // The engine plays Cho and is to move, or the user (Cho) has passed.
+    game.HumanIsCho = passPending;
+    main->Engine.Thinking = !passPending;
     main->Engine.PassPending = passPending;
     main->PassPing = passPending ? 7 : 0;
     Memo(*main, "mLog")->clear();
@@ -750,6 +786,299 @@ void TestEngineDialogue::analysisThinking()
     main->ProcessEngineLine(QString("pong %1").arg(main->PassPing));
     QCOMPARE(main->Game.HumanIsCho, !humanIsCho);
     QCOMPARE(main->Game.Moves[1], QString("@@@@"));
+}
+
+void TestEngineDialogue::successivePassesByRule_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("fen");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("reason");
+    const QString draw = "Draw by successive pass moves";
+    QTest::newRow("janggicasual draws") << "janggicasual" << kStart << "1/2-1/2" << draw;
+    QTest::newRow("janggitraditional draws") << "janggitraditional" << kStart << "1/2-1/2" << draw;
+    QTest::newRow("janggimodern counts: Han's 1.5 wins")
+        << "janggimodern" << kStart << "0-1" << "Successive pass moves: Cho 72, Han 73.5 points";
+    QTest::newRow("janggi counts: Cho ahead")
+        << "janggi" << "1hea1aehr/4k4/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/4K4/RHEA1AEHR w 0 1" << "1-0"
+        << "Successive pass moves: Cho 72, Han 60.5 points";
+}
+
+void TestEngineDialogue::successivePassesByRule()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, fen);
+    QFETCH(QString, result);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "echo 'move @@@@'");
+    GameOptions options;
+    options.variant = variant;
+    options.fen = fen;
+    QVERIFY(StartGame(*main, options));
+    UserPass(*main);
+    QVERIFY(WaitForLog(*main, "< stand-in done", 10000));
+    QCOMPARE(main->Game.Mode, int32_t(gmGameOver));
+    QCOMPARE(GameLines(*main).last(), QString("[Result \"%1\"] {%2}").arg(result, reason));
+}
+
+void TestEngineDialogue::forceComesBeforeSetboard()
+{
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "");
+    const QString fen = "rhea1aehr/4k4/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/4K4/RHEA1AEHR b 0 1";
+    GameOptions options;
+    options.fen = fen;
+    options.force = true;
+    options.firstPly = 1;
+    const int32_t ping = main->Engine.PingNo;
+    QVERIFY(StartGame(*main, options));
+    QCOMPARE(testing::SentCommands(*main), (QStringList{"memory 16", "cores 1", "new", "variant janggicasual",
+                                                        "level 40 10 0", "sd 3", "easy", "force", "setboard " + fen,
+                                                        QString("ping %1").arg(ping)}));
+}
+
+// ---- faults of the engine ----
+
+void TestEngineDialogue::engineMovesAreChecked_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("thinking");
+    QTest::addColumn<bool>("humanIsCho");
+    QTest::addColumn<QString>("fen");  // the position at ply 1, Han to move
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("applied");
+    const QString start = kStart;
+    const QString check = "4k4/9/9/9/4r4/9/9/9/4K4/R8 w 0 1";
+    QTest::newRow("the engine's move") << int(gmPlaying) << true << true << start << "h7h6" << true;
+    QTest::newRow("the engine's pass") << int(gmPlaying) << true << true << start << "@@@@" << true;
+    QTest::newRow("set-up mode") << int(gmSetup) << true << true << start << "h7h6" << false;
+    QTest::newRow("game over") << int(gmGameOver) << true << true << start << "h7h6" << false;
+    QTest::newRow("analysis") << int(gmAnalysis) << true << true << start << "h7h6" << false;
+    QTest::newRow("not asked to move") << int(gmPlaying) << false << true << start << "h7h6" << false;
+    QTest::newRow("out of turn") << int(gmPlaying) << true << false << start << "h7h6" << false;
+    QTest::newRow("from an empty square") << int(gmPlaying) << true << true << start << "h6h5" << false;
+    QTest::newRow("onto its own piece") << int(gmPlaying) << true << true << start << "h7h9" << false;
+    QTest::newRow("a piece of the other side") << int(gmPlaying) << true << true << start << "b0c2" << false;
+    QTest::newRow("capturing the general") << int(gmPlaying) << true << true << check << "e5e1" << false;
+    QTest::newRow("taking a chariot") << int(gmPlaying) << true << true
+                                      << "4k4/9/9/9/r8/9/9/9/4K4/R8 w 0 1" << "a5a0" << true;
+}
+
+// The engine's "move" lines reach the record, the board and the cache only
+// when the engine is to move and the move is one of its side.
+void TestEngineDialogue::engineMovesAreChecked()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, thinking);
+    QFETCH(bool, humanIsCho);
+    QFETCH(QString, fen);
+    QFETCH(QString, move);
+    QFETCH(bool, applied);
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "");
+    TGame &game = main->Game;
+    game.Mode = mode;
+    game.HumanIsCho = humanIsCho;
+    game.FirstPly = game.CurPly = game.LastPly = 1;
+    game.Boards[1] = testing::BoardOf(fen);
+    main->Engine.Thinking = thinking;
+    Memo(*main, "mLog")->clear();
+    Memo(*main, "mGame")->setPlainText("1. @@@@");
+    main->ProcessEngineLine("move " + move);
+    QCOMPARE(game.LastPly, applied ? 2 : 1);
+    QCOMPARE(LogLines(*main).contains("applying move " + move), applied);
+    QCOMPARE(GameLines(*main).last().endsWith(" " + move), applied);
+    if (!applied) {
+        QCOMPARE(game.Mode, int32_t(mode));
+        QVERIFY(LogLines(*main).last().startsWith("ignoring move " + move + ": "));
+    }
+}
+
+// An odd answer to a lift costs that one drag: the next lift is answered and used.
+void TestEngineDialogue::unansweredLiftCostsOneDrag()
+{
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(
+        folder, "", "if [ -e lifted ]; then echo 'highlight 9/9/9/9/9/9/9/9/9/2Y6'; "
+                    "else : > lifted; echo 'Error (unknown command): lift'; fi");
+    QVERIFY(StartGame(*main, GameOptions()));
+    const QPoint b0 = testing::ViewPointOf(*main, 9, 2);
+    const QPoint c0 = testing::ViewPointOf(*main, 9, 3);
+    const auto *watch = main->findChild<TEngineWatch *>();
+    for (int drag = 1; drag <= 2; ++drag) {
+        main->BoardMouseDown(Qt::LeftButton, b0.x(), b0.y());
+        QCOMPARE(main->LiftedPiece, int32_t(pcChoHorse));
+        QVERIFY(testing::WaitFor([&] { return watch->OpenLifts() == 0; }, 10000));
+        QCOMPARE(main->Highlights, drag == 1 ? QStringList() : QStringList{"c0"});
+        main->BoardMouseUp(Qt::LeftButton, c0.x(), c0.y());
+    }
+    QCOMPARE(main->Game.LastPly, 1);
+    QCOMPARE(main->Game.Moves[1], QString("b0c0"));
+}
+
+void TestEngineDialogue::newGameForgetsOpenLifts()
+{
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "", "sleep 5");
+    QVERIFY(StartGame(*main, GameOptions()));
+    const QPoint b0 = testing::ViewPointOf(*main, 9, 2);
+    main->BoardMouseDown(Qt::LeftButton, b0.x(), b0.y());
+    main->BoardMouseMove(-50, -50);
+    auto *watch = main->findChild<TEngineWatch *>();
+    QCOMPARE(watch->OpenLifts(), 1);
+    main->EngineNewGame(main->Engine, main->Game);
+    QCOMPARE(watch->OpenLifts(), 0);
+}
+
+// The engine process ends in a game: the game ends unfinished, the clocks
+// stop, the game may be saved and the status keeps saying why.
+void TestEngineDialogue::engineEndMidGameEndsItUnfinished()
+{
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "exit 0");
+    ModalCloser closer(*main);
+    QVERIFY(StartGame(*main, GameOptions()));
+    main->UpdateControls();
+    QVERIFY(main->timerGame->isActive());
+    UserMove(*main, "b0c2");
+    QVERIFY(testing::WaitFor([&] { return !main->Engine.Connected; }, 10000));
+    QCOMPARE(main->Game.Mode, int32_t(gmGameOver));
+    QVERIFY(!main->Engine.Thinking);
+    QVERIFY(!main->timerGame->isActive());
+    QVERIFY(main->ui->miSavePGN->isEnabled());
+    QCOMPARE(GameLines(*main).last(), QString("[Result \"*\"] {The engine stopped}"));
+    QVERIFY(testing::WaitFor([&] { return closer.texts == QStringList{"Game is unfinished."}; }, 5000));
+    QCOMPARE(main->StatusPanel0->text(), QString("Engine not connected"));
+    QCOMPARE(main->StatusPanel1->text(), QString("The engine stopped"));
+    // Later status updates and a cleared log leave the notice on show.
+    main->UpdateGameInfo();
+    main->timerGameTimer();
+    Memo(*main, "mLog")->clear();
+    QCOMPARE(main->StatusPanel0->text(), QString("Engine not connected"));
+}
+
+void TestEngineDialogue::engineEndAtStartLeavesNoEngine()
+{
+    QTemporaryDir folder;
+    TfmMain main;
+    UseEngine(main, testing::WriteScript(folder.path(), "gone", "exit 1\n"));
+    QVERIFY(testing::WaitFor([&] { return !main.Engine.Connected; }, 10000));
+    QCOMPARE(main.StatusPanel0->text(), QString("Engine not connected"));
+    QCOMPARE(main.Game.Mode, int32_t(gmSetup));
+    Memo(main, "mLog")->clear();
+    main.StartFirstGame();
+    main.miBeginGameClick();
+    QVERIFY(Memo(main, "mLog")->toPlainText().isEmpty());
+    QCOMPARE(main.Game.Mode, int32_t(gmSetup));
+    QCOMPARE(main.StatusPanel0->text(), QString("Engine not connected"));
+}
+
+// A new game's ping left unanswered is reported; a late answer ends the notice.
+void TestEngineDialogue::silentEngineIsReported()
+{
+    QTemporaryDir folder;
+    TfmMain main;
+    UseEngine(main, testing::WriteScript(folder.path(), "silent", "while read -r line; do :; done\n"));
+    main.findChild<TEngineWatch *>()->AnswerWaitMs = 300;
+    const int32_t ping = main.Engine.PingNo;
+    main.StartFirstGame();
+    QVERIFY(testing::WaitFor([&] { return main.StatusPanel0->text() == "The engine does not answer"; }, 10000));
+    QVERIFY(LogLines(main).last().startsWith("No answer to the new game's ping"));
+    main.UpdateGameInfo();
+    QCOMPARE(main.StatusPanel0->text(), QString("The engine does not answer"));
+    main.HandleEngineLine(QString("pong %1").arg(ping));
+    QCOMPARE(main.StatusPanel0->text(), QString("Click [begin] to play"));
+}
+
+// The engine refuses the user's move: the record drops it and the user moves again.
+void TestEngineDialogue::refusedUserMoveIsTakenBack()
+{
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "echo \"Illegal move: ${line#usermove }\"");
+    QVERIFY(StartGame(*main, GameOptions()));
+    UserMove(*main, "b0c2");
+    QVERIFY(WaitForLog(*main, "< stand-in done", 10000));
+    const TGame &game = main->Game;
+    QCOMPARE(game.LastPly, 0);
+    QCOMPARE(game.CurPly, 0);
+    QVERIFY(!main->Engine.Thinking);
+    QCOMPARE(game.Mode, int32_t(gmPlaying));
+    QCOMPARE(GameLines(*main).size(), 5);
+    QVERIFY(LogLines(*main).contains("taking back the refused move b0c2"));
+    QCOMPARE(main->findChild<QLabel *>("laGameIndex")->text(), QString("0/0"));
+    // A refusal of a move the engine was not told changes nothing.
+    main->ProcessEngineLine("Illegal move: a3a4");
+    QCOMPARE(game.LastPly, 0);
+}
+
+// Nothing the engine says puts a control character into the record or the log.
+void TestEngineDialogue::engineTextLosesControlCharacters()
+{
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "");
+    QVERIFY(StartGame(*main, GameOptions()));
+    main->HandleEngineLine(QString::fromUtf8("feature myname=\"Evil\x1b[31m\x07 One\" done=1"));
+    QCOMPARE(main->Engine.Name, QString("Evil [31m  One"));
+    main->HandleEngineLine(QString::fromUtf8("0-1 {Han\x1b[2J wins\x0b\x7f}"));
+    main->HandleEngineLine(QString("4 10 5 3092 4 53310 0\t h2e2") + QChar(0) + "x");
+    const QRegularExpression control(QStringLiteral("[\\x00-\\x09\\x0b-\\x1f\\x7f-\\x9f]"));
+    for (const char *memo : {"mLog", "mGame"})
+        QVERIFY2(!Memo(*main, memo)->toPlainText().contains(control), memo);
+    QCOMPARE(GameLines(*main).last(), QString("[Result \"0-1\"] {Han [2J wins  }"));
+    QVERIFY(!main->windowTitle().contains(control));
+    QVERIFY(!main->StatusPanel1->text().contains(control));
+}
+
+// A flood of engine lines keeps the protocol log's newest lines only.
+void TestEngineDialogue::protocolLogKeepsItsLatestLines()
+{
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "");
+    for (int line = 1; line <= 20000; ++line)
+        main->HandleEngineLine(QString("flood %1").arg(line));
+    main->HandleEngineLine(QString(1 << 22, QLatin1Char('x')));
+    const QStringList log = LogLines(*main);
+    QVERIFY2(log.size() <= 10000, qPrintable(QString::number(log.size())));
+    QCOMPARE(log.at(log.size() - 2), QString("< flood 20000"));
+    QVERIFY(log.last().size() < 10000);
+}
+
+// A feature line of endless pairs gets a bounded number of replies.
+void TestEngineDialogue::hostileFeatureLineIsBounded()
+{
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "");
+    QString line = "feature myname=\"Late\"";
+    while (line.size() < (1 << 22))
+        line += " a=1";
+    Memo(*main, "mLog")->clear();
+    QElapsedTimer clock;
+    clock.start();
+    main->ProcessEngineLine(line);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(main->Engine.Name, QString("Late"));
+    const QStringList sent = testing::SentCommands(*main);
+    QVERIFY2(sent.size() <= 100, qPrintable(QString::number(sent.size())));
+    QCOMPARE(sent.first(), QString("accepted myname"));
+}
+
+// "quit" reaches the engine during the wait before the window closes.
+void TestEngineDialogue::closingFlushesQuitBeforeTheWait()
+{
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "");
+    QVERIFY(StartGame(*main, GameOptions()));
+    main->Game.Mode = gmAnalysis;
+    testing::TQuestionAnswer yes(QMessageBox::Yes);
+    main->show();
+    main->close();
+    QVERIFY(yes.asked);
+    // Read before the event loop runs again: only the wait let the engine hear.
+    QFile received(folder.filePath("received"));
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = received.readAll().split('\n');
+    QCOMPARE(lines.mid(lines.size() - 3), (QList<QByteArray>{"exit", "quit", ""}));
 }
 
 int main(int argc, char *argv[])

@@ -2,6 +2,7 @@
 #include "main/ulistener.h"
 #include "testing.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,6 +64,7 @@ class TestEngineLink : public QObject {
 private slots:
     void splitting_data();
     void splitting();
+    void longLineSplitsInLinearTime();
     void realEngineAnswers();
     void realEngineSurvivesLargeHash();
     void splitReadsAndCrLfFromScriptedEngine();
@@ -102,6 +104,23 @@ void TestEngineLink::splitting()
         lines << splitter.Split(read);
     QTEST(lines, "lines");
     QTEST(splitter.Flush(), "flushed");
+}
+
+// A 20 MB line arriving in pipe-sized reads: each read is searched once.
+void TestEngineLink::longLineSplitsInLinearTime()
+{
+    const QByteArray read(64 * 1024, 'x');
+    TLineSplitter splitter;
+    QElapsedTimer clock;
+    clock.start();
+    QStringList lines;
+    for (int i = 0; i < 320; ++i)
+        lines << splitter.Split(read);
+    lines << splitter.Split("\nmove h7h6\n");
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first().size(), 320 * read.size());
+    QCOMPARE(lines.last(), QString("move h7h6"));
 }
 
 void TestEngineLink::realEngineAnswers()

@@ -195,7 +195,7 @@ void TestGameClock::autoRunVisitsEveryPositionAtEveryDepth()
     }
     QVERIFY(!window->timerDepth->isActive());
     QCOMPARE(games.size(), 208);
-    const QStringList fens = TfmSelectSetup::MakeStartFENs();
+    const QStringList fens = TfmSelectSetup::StartFENs();
     QCOMPARE(games.at(0), qMakePair(6, fens.at(0)));
     QCOMPARE(games.at(1), qMakePair(6, fens.at(1)));
     QCOMPARE(games.at(15), qMakePair(6, fens.at(15)));
@@ -217,8 +217,8 @@ void TestGameClock::autoGameSendsAfterEachEngineReply()
     QVERIFY(!window->ui->bnCommandSend->isEnabled());
     window->timerAutoTimer();
     QCOMPARE(sent.Commands.size(), 1);  // no reply yet: nothing more
-    QVERIFY2(WaitFor([&] { return Received(*window, "move "); }), "the engine did not answer go");
-    window->Game.LastPly += 1;  // the reply recorded
+    // The engine plays both sides: its move for Cho, the user's side, is recorded.
+    QVERIFY2(WaitFor([&] { return window->Game.LastPly == 1; }), "the engine's move was not recorded");
     window->timerAutoTimer();
     QCOMPARE(sent.Commands, (QStringList{"go", "go"}));
     QCOMPARE(window->AutoSendsLeft, 28);

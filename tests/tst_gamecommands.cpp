@@ -2,6 +2,7 @@
 #include "dialogs/umakesetup.h"
 #include "dialogs/uselectsetup.h"
 #include "mainwindowtesting.h"
+#include "setuptesting.h"
 
 #include <QtTest>
 
@@ -18,14 +19,33 @@ TBoard BoardOf(const QString &fen)
 
 int CountOf(const QStringList &list, const QString &item) { return static_cast<int>(list.count(item)); }
 
-// Stand-ins for the chooser and the editor that answer at once.
+// The commands of a new game on the engine, with the ping numbered ping.
+QStringList NewGameCommands(const TfmMain &window, const QString &fen, int32_t ping)
+{
+    return {QStringLiteral("memory %1").arg(window.Engine.MemoryMB),
+            QStringLiteral("cores %1").arg(window.Engine.Cores),
+            QStringLiteral("new"),
+            QStringLiteral("variant ") + window.Game.Variant,
+            QStringLiteral("level 40 %1 0").arg(window.Game.TimerMinutes),
+            QStringLiteral("sd %1").arg(window.Engine.SearchDepth),
+            QStringLiteral("easy"),
+            QStringLiteral("setboard ") + fen,
+            QStringLiteral("ping %1").arg(ping)};
+}
+
+// The chooser as a user answers it: a cell clicked, the options chosen.
 class TAnsweringChooser : public TfmSelectSetup {
 public:
     int Answer = QDialog::Accepted;
-    TGameOptions Chosen;
+    int Tab = tabCho;
+    int Cell = 0;
+    TSettings Chosen;
     int exec() override
     {
-        Options = Chosen;
+        show();
+        ClickSetupCell(*this, Tab, Cell);
+        SetDefaults(Chosen);
+        hide();
         return Answer;
     }
 };
@@ -33,14 +53,15 @@ public:
 class TAnsweringEditor : public TfmMakeSetup {
 public:
     int Answer = QDialog::Accepted;
-    TGameOptions Chosen;
-    bool UprightOnOk = true;
+    std::function<void(TfmMakeSetup &)> Edit;
     bool UprightWhenShown = false;
+    QString FENWhenShown;
     int exec() override
     {
-        UprightWhenShown = BoardUpright;
-        Options = Chosen;
-        BoardUpright = UprightOnOk;
+        UprightWhenShown = BoardUpright();
+        FENWhenShown = FEN();
+        if (Edit)
+            Edit(*this);
         return Answer;
     }
 };
@@ -421,6 +442,7 @@ void TestGameCommands::resetGameAsksAndRestarts()
     window->Game.TimerMinutes = 10;
     window->Game.ChoClock = 1234;
     window->Game.StartFEN = kPuzzleFEN;
+    const int32_t ping = window->Engine.PingNo;
     TQuestionAnswer question{QMessageBox::StandardButton(answer)};
     window->miResetGameClick();
     QVERIFY(question.asked);
@@ -436,6 +458,9 @@ void TestGameCommands::resetGameAsksAndRestarts()
         return;
     }
     QCOMPARE(window->Game.HanClock, 60000);
+    QCOMPARE(SentCommands(*window), NewGameCommands(*window, kPuzzleFEN, ping));
+    QCOMPARE(window->Game.Mode, int32_t(gmSetup));
+    QCOMPARE(window->Game.HumanIsCho, true);
     QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(kPuzzleFEN));
     QCOMPARE(window->ui->laGameIndex->text(),
              QStringLiteral("%1/%2").arg(window->Game.CurPly).arg(window->Game.LastPly));
@@ -461,25 +486,27 @@ void TestGameCommands::newGameFromChooser()
 {
     TAnsweringChooser chooser;
     fmSelectSetup = &chooser;
-    chooser.ChosenFEN = chooser.StartFENs.at(15);
-    chooser.UserPlays = 1;
-    chooser.Chosen.VariantName = "janggitraditional";
+    chooser.Tab = TfmSelectSetup::tabHan;
+    chooser.Cell = 15;
     chooser.Chosen.VariantIndex = 1;
-    chooser.Chosen.MinutesIndex = 0;
+    chooser.Chosen.TimerIndex = 0;
     chooser.Chosen.MemoryIndex = 1;
     chooser.Chosen.Cores = 1;
     chooser.Chosen.SearchDepth = 7;
     window->Settings.SearchDepth = 13;
     window->Game.Mode = gmGameOver;
+    const int32_t ping = window->Engine.PingNo;
     window->miSetupClick();
     fmSelectSetup = nullptr;
+    QCOMPARE(SentCommands(*window), NewGameCommands(*window, TfmSelectSetup::StartFENs().at(15), ping));
+    QCOMPARE(window->Game.Mode, int32_t(gmSetup));
     QCOMPARE(window->Game.HumanIsCho, false);
     QCOMPARE(window->Game.BoardUpright, false);
     QCOMPARE(window->Game.TimerMinutes, 5);
     QCOMPARE(window->Game.ChoClock, 30000);
     QCOMPARE(window->Game.HanClock, 30000);
-    QCOMPARE(window->Game.StartFEN, chooser.StartFENs.at(15));
-    QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(chooser.StartFENs.at(15)));
+    QCOMPARE(window->Game.StartFEN, TfmSelectSetup::StartFENs().at(15));
+    QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(TfmSelectSetup::StartFENs().at(15)));
     QCOMPARE(window->Game.Variant, QString("janggitraditional"));
     QCOMPARE(window->ui->pnVariant->text(), RuleText(1));
     QCOMPARE(window->Engine.MemoryMB, 128);
@@ -493,7 +520,8 @@ void TestGameCommands::newGameCancelledChangesNothing()
     TAnsweringChooser chooser;
     fmSelectSetup = &chooser;
     chooser.Answer = QDialog::Rejected;
-    chooser.ChosenFEN = kPuzzleFEN;
+    chooser.Tab = TfmSelectSetup::tabBakbo;
+    chooser.Cell = 1;
     window->Game.Mode = gmAnalysis;
     window->Game.ChoClock = 777;
     window->miSetupClick();
@@ -513,7 +541,8 @@ void TestGameCommands::newGameLeavesAnalysis()
     window->ui->mLogAnal->show();
     TAnsweringChooser chooser;
     fmSelectSetup = &chooser;
-    chooser.ChosenFEN = kPuzzleFEN;
+    chooser.Tab = TfmSelectSetup::tabBakbo;
+    chooser.Cell = 1;
     window->miSetupClick();
     fmSelectSetup = nullptr;
     QCOMPARE(sent.Commands.mid(0, 2), (QStringList{"analyze", "exit"}));
@@ -527,19 +556,20 @@ void TestGameCommands::editSetupWithHanFirst()
 {
     TAnsweringEditor editor;
     fmMakeSetup = &editor;
-    editor.FEN = kHanFirstFEN;
-    editor.NextTurn = 1;
-    editor.UserPlays = 0;
-    editor.UprightOnOk = false;
-    editor.Chosen.MinutesIndex = 3;
+    editor.Edit = [](TfmMakeSetup &shown) {
+        shown.LoadPosition(BoardOf(kHanFirstFEN), sideHan);
+        shown.findChild<QPushButton *>("bnRotate")->click();
+    };
+    const TSettings settings = window->Settings;
+    window->Settings.TimerIndex = 3;
     window->Game.BoardUpright = true;
     window->Game.CurPly = 0;
     window->Game.Boards[0] = BoardOf(kPuzzleFEN);
     window->miEditSetupClick();
+    window->Settings = settings;
     fmMakeSetup = nullptr;
     QVERIFY(editor.UprightWhenShown);
-    QCOMPARE(editor.Board, BoardOf(kPuzzleFEN));
-    QCOMPARE(editor.SideToMove, 1);
+    QCOMPARE(editor.FENWhenShown, QString(kPuzzleFEN));
     QCOMPARE(window->Game.HumanIsCho, true);
     QCOMPARE(window->Game.BoardUpright, false);
     QVERIFY(window->Engine.ForceMode);
@@ -562,8 +592,7 @@ void TestGameCommands::editSetupShowsTheReplayedPosition()
     window->Pgn.Boards[3] = BoardOf(kPuzzleFEN);
     window->miEditSetupClick();
     fmMakeSetup = nullptr;
-    QCOMPARE(editor.Board, BoardOf(kPuzzleFEN));
-    QCOMPARE(editor.SideToMove, 0);
+    QCOMPARE(editor.FENWhenShown, QString(kPuzzleFEN).replace(" w ", " b "));
     QCOMPARE(window->Game.Mode, int32_t(gmReplay));
 }
 

@@ -363,7 +363,7 @@ void TestPgnFiles::loadWhileTheEngineAnalyses()
     window->Game.StartFEN = kStart;
     window->SetPositionFromFEN(kStart);
     window->EngineNewGame(window->Engine, window->Game);
-    QVERIFY(WaitFor([&] { return window->NewGamePing == 0; }));
+    QVERIFY(WaitFor([&] { return window->findChild<TEngineWatch *>()->NewGameAnswered(); }));
     window->SendCommand(window->Engine, "sd 40");
     window->miAnalyzeClick();
     QVERIFY(WaitFor([&] { return !window->Game.PvMove.isEmpty(); }));

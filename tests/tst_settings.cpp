@@ -2,6 +2,7 @@
 #include "startuptesting.h"
 
 #include <QSaveFile>
+#include <QThread>
 
 namespace {
 // The eleven settings as "Key=value" texts, for comparing whole records.
@@ -34,26 +35,6 @@ QStringList DefaultsWith(const QStringList &changes)
     }
     return described;
 }
-
-QString IniPath() { return QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.ini")); }
-
-bool WriteFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-const QByteArray kDefaultFile = "[Player]\nName=Human\n\n"
-                                "[Rule]\nVariantIndex=2\nTimerIndex=2\n\n"
-                                "[Stockfish]\nMemoryIndex=3\nCores=2\nSearchDepth=20\n\n"
-                                "[Tabok]\nBoardImage=0\nBoardSize=0\nPiecesImage=0\nPlaySound=1\nAutoRotate=1\n";
 }  // namespace
 
 class TestSettings : public QObject {
@@ -66,9 +47,13 @@ private slots:
     void defaultsWithoutFileTouchNoDisk();
     void reading_data();
     void reading();
+    void outOfRangeValuesAreBroughtIntoRange_data();
+    void outOfRangeValuesAreBroughtIntoRange();
     void newFileHoldsAllKeysInOrder();
     void roundTrip();
     void unknownEntriesSurviveAWrite();
+    void rewriteKeepsForeignBytesAndLineEnds_data();
+    void rewriteKeepsForeignBytesAndLineEnds();
     void writeCreatesMissingFolders();
     void unwritableFolderIsReported();
 
@@ -112,9 +97,9 @@ void TestSettings::reading_data()
 
     QTest::newRow("only the timer") << QByteArray("[Rule]\nTimerIndex=5\n") << DefaultsWith({"TimerIndex=5"});
     QTest::newRow("everything") << QByteArray("[Player]\nName=Kim\n[Rule]\nVariantIndex=0\nTimerIndex=4\n"
-                                              "[Stockfish]\nMemoryIndex=5\nCores=6\nSearchDepth=12\n"
+                                              "[Stockfish]\nMemoryIndex=5\nCores=1\nSearchDepth=12\n"
                                               "[Tabok]\nBoardImage=3\nBoardSize=2\nPiecesImage=4\nPlaySound=0\nAutoRotate=0\n")
-                                << QStringList{"Name=Kim", "VariantIndex=0", "TimerIndex=4", "MemoryIndex=5", "Cores=6",
+                                << QStringList{"Name=Kim", "VariantIndex=0", "TimerIndex=4", "MemoryIndex=5", "Cores=1",
                                                "SearchDepth=12", "BoardImage=3", "BoardSize=2", "PiecesImage=4",
                                                "PlaySound=0", "AutoRotate=0"};
     QTest::newRow("sound 0 is off") << QByteArray("[Tabok]\nPlaySound=0\n") << DefaultsWith({"PlaySound=0"});
@@ -126,13 +111,11 @@ void TestSettings::reading_data()
     QTest::newRow("cores abc") << QByteArray("[Stockfish]\nCores=abc\n") << DefaultsWith({});
     QTest::newRow("not a whole number") << QByteArray("[Stockfish]\nCores=7.5\nSearchDepth=99999999999\n")
                                         << DefaultsWith({});
-    QTest::newRow("values out of range are kept") << QByteArray("[Rule]\nVariantIndex=9\n[Tabok]\nBoardSize=-1\n")
-                                                  << DefaultsWith({"VariantIndex=9", "BoardSize=-1"});
     QTest::newRow("case of sections and keys") << QByteArray("[rule]\ntimerindex=4\n[PLAYER]\nNAME=Lee\n")
                                                << DefaultsWith({"TimerIndex=4", "Name=Lee"});
     QTest::newRow("blanks around everything") << QByteArray("  [ Player ]  \n   Name  =  Lee Chang-ho  \n"
-                                                            "[Stockfish]\n Cores = 7 \n")
-                                              << DefaultsWith({"Name=Lee Chang-ho", "Cores=7"});
+                                                            "[Stockfish]\n Cores = 1 \n")
+                                              << DefaultsWith({"Name=Lee Chang-ho", "Cores=1"});
     QTest::newRow("value after the first equals sign") << QByteArray("[Player]\nName=a=b\n")
                                                        << DefaultsWith({"Name=a=b"});
     QTest::newRow("empty name is a name") << QByteArray("[Player]\nName=\n") << DefaultsWith({"Name="});
@@ -151,15 +134,47 @@ void TestSettings::reading()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, settings);
-    QVERIFY(WriteFile(IniPath(), file));
+    QVERIFY(testing::WriteBytes(testing::SettingsFilePath(), file));
     window->ReadSettings();
     QCOMPARE(Describe(window->Settings), settings);
+}
+
+void TestSettings::outOfRangeValuesAreBroughtIntoRange_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("settings");
+
+    const QString processors = QStringLiteral("Cores=%1").arg(QThread::idealThreadCount());
+    QTest::newRow("board size -1") << QByteArray("[Tabok]\nBoardSize=-1\n") << DefaultsWith({"BoardSize=0"});
+    QTest::newRow("board size 4") << QByteArray("[Tabok]\nBoardSize=4\n") << DefaultsWith({"BoardSize=3"});
+    QTest::newRow("variant 9") << QByteArray("[Rule]\nVariantIndex=9\n") << DefaultsWith({"VariantIndex=3"});
+    QTest::newRow("variant -5") << QByteArray("[Rule]\nVariantIndex=-5\n") << DefaultsWith({"VariantIndex=0"});
+    QTest::newRow("huge timer") << QByteArray("[Rule]\nTimerIndex=2147483647\n") << DefaultsWith({"TimerIndex=11"});
+    QTest::newRow("timer -1") << QByteArray("[Rule]\nTimerIndex=-1\n") << DefaultsWith({"TimerIndex=0"});
+    QTest::newRow("memory 40") << QByteArray("[Stockfish]\nMemoryIndex=40\n") << DefaultsWith({"MemoryIndex=12"});
+    QTest::newRow("memory -3") << QByteArray("[Stockfish]\nMemoryIndex=-3\n") << DefaultsWith({"MemoryIndex=0"});
+    QTest::newRow("no cores") << QByteArray("[Stockfish]\nCores=0\n") << DefaultsWith({"Cores=1"});
+    QTest::newRow("more cores than processors") << QByteArray("[Stockfish]\nCores=100000\n") << DefaultsWith({processors});
+    QTest::newRow("depth 0") << QByteArray("[Stockfish]\nSearchDepth=0\n") << DefaultsWith({"SearchDepth=1"});
+    QTest::newRow("depth 51") << QByteArray("[Stockfish]\nSearchDepth=51\n") << DefaultsWith({"SearchDepth=50"});
+}
+
+// Every index conversion stays defined: no shift by 40, no negative clocks.
+void TestSettings::outOfRangeValuesAreBroughtIntoRange()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, settings);
+    QVERIFY(testing::WriteBytes(testing::SettingsFilePath(), file));
+    window->ReadSettings();
+    QCOMPARE(Describe(window->Settings), settings);
+    QVERIFY(MemoryIndexToMB(window->Settings.MemoryIndex) >= 64);
+    QVERIFY(TimerIndexToMinutes(window->Settings.TimerIndex) > 0);
 }
 
 void TestSettings::newFileHoldsAllKeysInOrder()
 {
     QVERIFY(window->WriteSettings());
-    QCOMPARE(ReadFile(IniPath()), kDefaultFile);
+    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), testing::kDefaultSettingsFile);
 }
 
 void TestSettings::roundTrip()
@@ -169,7 +184,7 @@ void TestSettings::roundTrip()
     settings.VariantIndex = 3;
     settings.TimerIndex = 11;
     settings.MemoryIndex = 0;
-    settings.Cores = 16;
+    settings.Cores = QThread::idealThreadCount();
     settings.SearchDepth = 5;
     settings.BoardImage = 7;
     settings.BoardSize = 3;
@@ -177,7 +192,7 @@ void TestSettings::roundTrip()
     settings.PlaySound = false;
     settings.AutoRotate = false;
     QVERIFY(window->WriteSettings());
-    QVERIFY(ReadFile(IniPath()).contains("\nName=  Kim Ho \n"));
+    QVERIFY(testing::ReadBytes(testing::SettingsFilePath()).contains("\nName=  Kim Ho \n"));
 
     const QStringList written = Describe(settings);
     window->Settings = TSettings();
@@ -189,7 +204,7 @@ void TestSettings::roundTrip()
 
 void TestSettings::unknownEntriesSurviveAWrite()
 {
-    QVERIFY(WriteFile(IniPath(), "; written by hand\n"
+    QVERIFY(testing::WriteBytes(testing::SettingsFilePath(), "; written by hand\n"
                                  "[rule]\n"
                                  "timerindex=4\n"
                                  "Mystery=42\n"
@@ -199,7 +214,7 @@ void TestSettings::unknownEntriesSurviveAWrite()
     window->ReadSettings();
     window->Settings.TimerIndex = 6;
     QVERIFY(window->WriteSettings());
-    QCOMPARE(ReadFile(IniPath()), QByteArray("; written by hand\n"
+    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), QByteArray("; written by hand\n"
                                              "[rule]\n"
                                              "timerindex=6\n"
                                              "Mystery=42\n"
@@ -227,24 +242,59 @@ void TestSettings::unknownEntriesSurviveAWrite()
     QCOMPARE(Describe(window->Settings), DefaultsWith({"TimerIndex=6"}));
 }
 
+void TestSettings::rewriteKeepsForeignBytesAndLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    // A comment and a name in CP949 (not UTF-8), a foreign section, a tab.
+    const QByteArray korean = "\xc8\xab\xb1\xe6\xb5\xbf";
+    QTest::newRow("windows line ends, foreign bytes")
+        << QByteArray("; " + korean + " \t\r\n[Window]\r\nTitle=" + korean + "\r\n\r\n[Rule]\r\nTimerIndex=4\r\n")
+        << QByteArray("; " + korean + " \t\r\n[Window]\r\nTitle=" + korean + "\r\n\r\n[Rule]\r\nTimerIndex=6\r\n"
+                      "VariantIndex=2\r\n\r\n[Player]\r\nName=Human\r\n\r\n"
+                      "[Stockfish]\r\nMemoryIndex=3\r\nCores=2\r\nSearchDepth=20\r\n\r\n"
+                      "[Tabok]\r\nBoardImage=0\r\nBoardSize=0\r\nPiecesImage=0\r\nPlaySound=1\r\nAutoRotate=1\r\n");
+    QTest::newRow("last line without a line end")
+        << QByteArray("[Window]\nLeft=10")
+        << QByteArray("[Window]\nLeft=10\n\n[Player]\nName=Human\n\n[Rule]\nVariantIndex=2\nTimerIndex=6\n\n"
+                      "[Stockfish]\nMemoryIndex=3\nCores=2\nSearchDepth=20\n\n"
+                      "[Tabok]\nBoardImage=0\nBoardSize=0\nPiecesImage=0\nPlaySound=1\nAutoRotate=1\n");
+    QTest::newRow("own key as last line without a line end")
+        << QByteArray("[Tabok]\r\nBoardSize=0\r\n[Rule]\r\nTimerIndex=1")
+        << QByteArray("[Tabok]\r\nBoardSize=0\r\nBoardImage=0\r\nPiecesImage=0\r\nPlaySound=1\r\nAutoRotate=1\r\n"
+                      "[Rule]\r\nTimerIndex=6\r\nVariantIndex=2\r\n\r\n[Player]\r\nName=Human\r\n\r\n"
+                      "[Stockfish]\r\nMemoryIndex=3\r\nCores=2\r\nSearchDepth=20\r\n");
+}
+
+void TestSettings::rewriteKeepsForeignBytesAndLineEnds()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QVERIFY(testing::WriteBytes(testing::SettingsFilePath(), before));
+    window->Settings.TimerIndex = 6;
+    QVERIFY(window->WriteSettings());
+    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), after);
+}
+
 void TestSettings::writeCreatesMissingFolders()
 {
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     QVERIFY(QDir(dataHome).removeRecursively());
     QVERIFY(window->WriteSettings());
-    QCOMPARE(ReadFile(IniPath()), kDefaultFile);
+    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), testing::kDefaultSettingsFile);
 }
 
 void TestSettings::unwritableFolderIsReported()
 {
     // A file where the settings folder should be: nothing can be written.
     const QString folder = TfmMain::SettingsFolder();
-    QVERIFY(WriteFile(folder, "in the way"));
+    QVERIFY(testing::WriteBytes(folder, "in the way"));
     testing::TQuestionAnswer answer(QMessageBox::Ok);
     QVERIFY(!window->WriteSettings());
     QVERIFY(answer.asked);
     QVERIFY2(answer.text.contains(QDir::toNativeSeparators(folder)), qPrintable(answer.text));
-    QCOMPARE(ReadFile(folder), QByteArray("in the way"));
+    QCOMPARE(testing::ReadBytes(folder), QByteArray("in the way"));
     QFile::remove(folder);
 }
 

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the main window, with and without the engine.
 #include "dialogs/usplash.h"
 #include "main/ubestmovecache.h"
+#include "sound/usound.h"
 #include "startuptesting.h"
 
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@ private slots:
     void answeringNoKeepsTheWindowOpen();
     void closingInAnalysisSendsExitAndQuitTwice();
     void engineProcessEndsWithTheWindow();
+    void soundSwitchEndsWithTheWindow();
 
 private:
     std::unique_ptr<TfmMain> engineWindow;
@@ -187,6 +189,21 @@ void TestStartUp::engineProcessEndsWithTheWindow()
     QVERIFY(engineWindow && enginePid > 0);
     engineWindow.reset();
     QVERIFY2(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(enginePid)), "the engine process is left behind");
+}
+
+// A sound played after the window is gone must not ask the window's settings
+// whether sound is on (the sanitizers report the read of freed memory).
+void TestStartUp::soundSwitchEndsWithTheWindow()
+{
+    QTemporaryDir folder;
+    QVERIFY(testing::MakeFolderWithoutEngine(folder.path()));
+    TfmMain::SetProgramFolder(folder.path());
+    {
+        TfmMain window;
+        window.Settings.PlaySound = false;
+    }
+    TfmMain::SetProgramFolder(QString());
+    PlaySoundEffect(seMove);
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestStartUp)

@@ -1,6 +1,7 @@
 // The user's move with real mouse events on the board view, against the real engine.
 #include "boardtesting.h"
 #include "main/ubestmovecache.h"
+#include "main/uenginewatch.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -14,32 +15,6 @@ namespace {
 const char *const kTestFEN = "rhea1aehr/4k4/1c5c1/p1p3p1p/9/4p4/P1P1P1P1P/1C5C1/4K4/RHEA1AEHR w 0 1";
 const QColor kYellow(255, 255, 0);
 const QColor kMagenta(255, 0, 255);
-
-// The main form, plus handing "highlight" lines on where ProcessEngineLine
-// does not do so itself yet; either way each line reaches ProcessHighlight once.
-class TTestForm : public TfmMain {
-public:
-    TTestForm() : dispatchesHighlights(ProbeDispatch()) {}
-
-    void HandleEngineLine(const QString &line) override
-    {
-        TfmMain::HandleEngineLine(line);
-        const QRegularExpressionMatch match = reHighlight.match(line);
-        if (!dispatchesHighlights && match.hasMatch())
-            ProcessHighlight(match.captured(1));
-    }
-
-private:
-    bool ProbeDispatch()
-    {
-        PendingLifts = 1;
-        ProcessEngineLine(QStringLiteral("highlight 9/9/9/9/9/9/9/9/9/9"));
-        const bool dispatched = PendingLifts == 0;
-        PendingLifts = 0;
-        return dispatched;
-    }
-    const bool dispatchesHighlights;
-};
 
 // The best-move cache the form opens at start-up, written through a connection of our own.
 const char *const kCacheConnection = "test-cache";
@@ -78,13 +53,25 @@ QStringList Sorted(QStringList list)
 
 class TestUserMove : public QObject {
     Q_OBJECT
-    std::unique_ptr<TTestForm> form;
+    std::unique_ptr<TfmMain> form;
     int logMark = 0;
     int pingNumber = 100;
 
     TBoardView *View() const { return form->ui->bvBoard; }
     QPoint At(int row, int column) const { return testing::ViewPointOf(*form, row, column); }
-    QStringList Sent() const { return testing::SentSince(*form, logMark); }
+    TEngineWatch &Watch() const { return *form->findChild<TEngineWatch *>(); }
+    // The commands sent since init, without the ping that follows each lift.
+    QStringList Sent() const
+    {
+        QStringList sent;
+        QString previous;
+        for (const QString &command : testing::SentSince(*form, logMark)) {
+            if (!(command.startsWith(QLatin1String("ping ")) && previous.startsWith(QLatin1String("lift "))))
+                sent << command;
+            previous = command;
+        }
+        return sent;
+    }
     bool LogHas(const QString &prefix) const
     {
         const QStringList lines = testing::LogLines(*form);
@@ -145,12 +132,15 @@ private slots:
     void highlightDiagrams();
     void cachedReply_data();
     void cachedReply();
+    void refusedCachedReplyIsTakenBack();
+    void dragEndsWhenTheGameEnds();
+    void liftDuringAnalysisIsAnswered();
 };
 
 void TestUserMove::initTestCase()
 {
     QVERIFY(CreateCache());
-    form = std::make_unique<TTestForm>();
+    form = std::make_unique<TfmMain>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QVERIFY2(form->Engine.Connected, "the real engine does not start");
@@ -165,7 +155,7 @@ void TestUserMove::init()
         form->SendCommand(form->Engine, QLatin1String(command));
     form->SendCommand(form->Engine, QStringLiteral("setboard ") + QLatin1String(kTestFEN));
     QVERIFY(SyncWithEngine());
-    QCOMPARE(form->PendingLifts, 0);
+    QCOMPARE(Watch().OpenLifts(), 0);
     TGame &game = form->Game;
     game.Mode = gmPlaying;
     game.FirstPly = game.CurPly = game.LastPly = 0;
@@ -399,8 +389,8 @@ void TestUserMove::lateHighlightForAnEarlierLiftIsIgnored()
     QTest::mouseRelease(View(), Qt::LeftButton, {}, At(5, 5));
     QCOMPARE(form->StatusPanel1->text(), QStringLiteral("< Illegal move: e3e4 of P"));
     QTest::mousePress(View(), Qt::LeftButton, {}, At(6, 3));
-    QCOMPARE(form->PendingLifts, 2);
-    QVERIFY(testing::WaitFor([&] { return form->PendingLifts == 0; }, 10000));
+    QCOMPARE(Watch().OpenLifts(), 2);
+    QVERIFY(testing::WaitFor([&] { return Watch().OpenLifts() == 0; }, 10000));
     QCOMPARE(Sorted(form->Highlights), QStringList({"b3", "c4", "d3"}));
     QTest::mouseRelease(View(), Qt::LeftButton, {}, At(6, 4));
     QCOMPARE(Sent().mid(0, 3), QStringList({"lift e3", "lift c3", "put d3"}));
@@ -425,12 +415,12 @@ void TestUserMove::highlightDiagrams()
     QFETCH(QString, diagram);
     QFETCH(int, pendingLifts);
     form->LiftedPiece = pcChoChariot;
-    form->PendingLifts = pendingLifts;
+    for (int lift = 1; lift <= pendingLifts; ++lift)
+        Watch().LiftSent(-lift);
     form->ProcessHighlight(diagram);
     QTEST(form->Highlights, "squares");
-    QCOMPARE(form->PendingLifts, std::max(0, pendingLifts - 1));
     form->LiftedPiece = 0;
-    form->PendingLifts = 0;
+    Watch().Clear();
 }
 
 void TestUserMove::cachedReply_data()
@@ -471,6 +461,52 @@ void TestUserMove::cachedReply()
         QCOMPARE(form->Game.Moves[form->Game.LastPly], reply);
         QCOMPARE(form->Game.Scores[form->Game.LastPly], double(35 / 100.0f));
     }
+}
+
+// A cached reply the engine refuses is taken back, and the engine then moves itself.
+void TestUserMove::refusedCachedReplyIsTakenBack()
+{
+    QVERIFY2(form->BestMoves && form->BestMoves->IsOpen(), "the best-move cache is not open");
+    // A Han soldier move the local test passes but the rules forbid: two steps.
+    QVERIFY(StoreCachedReply(QLatin1String(kKeyAfterCapture), 25, 35, "a6a4"));
+    form->Engine.SearchDepth = 20;
+    LiftSoldierOnE3();
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, At(5, 5));
+    QVERIFY2(testing::WaitFor([&] { return LogHas("taking back the refused move a6a4"); }, 30000),
+             qPrintable(testing::LogLines(*form).join('\n')));
+    QCOMPARE(form->Game.LastPly, 1);
+    QVERIFY(Sent().contains("go"));
+    QVERIFY2(testing::WaitFor([&] { return form->Game.LastPly == 2; }), "the engine did not move");
+    const QString reply = form->Game.Moves[2];
+    QVERIFY(reply != "a6a4");
+    QCOMPARE(form->Game.Boards[2], ApplyMove(form->Game.Boards[1], reply));
+    QVERIFY(form->ui->mGame->toPlainText().contains("1. e3e4 " + reply));
+    QVERIFY(!form->ui->mGame->toPlainText().contains("a6a4"));
+    QCOMPARE(form->Game.Mode, int32_t(gmPlaying));
+}
+
+// The game ends while a piece is in hand: the piece goes back and its drop sends nothing.
+void TestUserMove::dragEndsWhenTheGameEnds()
+{
+    LiftSoldierOnE3();
+    form->GameOver(QStringLiteral("0-1"), QStringLiteral("Han wins"));
+    QCOMPARE(form->LiftedPiece, 0);
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, At(5, 5));
+    QCOMPARE(Sent(), QStringList({"lift e3"}));
+    QCOMPARE(form->Game.LastPly, 0);
+    QCOMPARE(form->BoardBuffer, StartPicture());
+}
+
+// The engine answers a lift and the ping after it while it analyses.
+void TestUserMove::liftDuringAnalysisIsAnswered()
+{
+    form->Game.Mode = gmAnalysis;
+    form->SendCommand(form->Engine, QStringLiteral("analyze"));
+    LiftSoldierOnE3();
+    QVERIFY(testing::WaitFor([&] { return Watch().OpenLifts() == 0; }));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, At(5, 5));
+    QCOMPARE(form->Game.Moves[1], QString("e3e4"));
+    form->SendCommand(form->Engine, QStringLiteral("exit"));
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestUserMove)
