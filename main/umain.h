@@ -35,6 +35,7 @@ class TfmMain;
 class QLabel;
 class QTimer;
 class TBestMoveCache;
+class TGibReader;
 
 class TfmMain : public QMainWindow, public TEngineLineSink, public TBoardViewClient {
     Q_OBJECT
@@ -304,6 +305,8 @@ private:
     bool SavePGN(const QString &fileName);
     void ShowFileError(const QString &fileName, const QString &reason);
     void LeaveLiveGame();
+    // Reads the chosen game of a GIB file into replay.
+    void LoadGibGame(const TGibReader &reader, int index, const QString &fileName);
 };
 
 extern TfmMain *fmMain;

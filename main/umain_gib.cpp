@@ -1,7 +1,108 @@
 // Reading a game from a GIB file (the open command hands every ".gib" file
-// here). Until the GIB reader is built, a ".gib" file loads nothing.
-// A reader fills a TPGN of its own and, once every move has passed, hands it
-// to EnterReplay, so that a failed load leaves the record on show as it was.
+// here): the games are listed, the chosen one is read into a record of its
+// own and replayed once every move has passed, so that a failed load leaves
+// the record on show as it was.
 #include "umain.h"
 
-void TfmMain::LoadGIB(const QString &fileName) { Q_UNUSED(fileName); }
+#include "common/ugibreader.h"
+#include "common/upgnreader.h"
+#include "dialogs/uselectgib.h"
+#include "ui_umain.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <memory>
+
+namespace {
+QString rstotalgames() { return QCoreApplication::translate("TfmMain", "Total %d games in the gib file."); }
+QString rsjanggidosareplay() { return QCoreApplication::translate("TfmMain", "Janggi Dosa Replay"); }
+
+// A refusal of the chosen game: a message and nothing further.
+void ShowLoadMessage(QWidget *parent, const QString &message)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TfmMain", "Tabok Janggi"), message,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// The hourglass while the file is read or its moves are checked.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor &) = delete;
+    TWaitCursor &operator=(const TWaitCursor &) = delete;
+};
+}  // namespace
+
+void TfmMain::LoadGIB(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowFileError(fileName, file.errorString());
+        return;
+    }
+    TGibReader reader;
+    {
+        const TWaitCursor wait;
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            ShowFileError(fileName, file.errorString());
+            return;
+        }
+        reader.Scan(TGibReader::DecodeText(bytes));
+    }
+    const auto &games = reader.Games();
+    ui->mLog->clear();
+    LogLine(rsloadingpgn());
+    LogLine(rstotalgames().replace(QLatin1String("%d"), QString::number(games.size())));
+    if (games.empty()) {
+        LogLine(rsloadingpgnfailure());
+        return;
+    }
+    int chosen = 0;
+    if (games.size() > 1) {
+        chosen = fmSelectGib ? fmSelectGib->ChooseGame(games) : -1;
+        if (chosen < 0)
+            return;
+    }
+    LoadGibGame(reader, chosen, fileName);
+}
+
+void TfmMain::LoadGibGame(const TGibReader &reader, int index, const QString &fileName)
+{
+    const TGIB &game = reader.Games().at(index);
+    const QString labels[] = {"Event: ", "Site: ", "Date: ", "Round: ", "White: ", "Black: ", "Result: ", "FEN : "};
+    const QString values[] = {game.Event,     game.Site,      game.Date,   game.Round,
+                              game.ChoPlayer, game.HanPlayer, game.Result, game.FEN};
+    for (int line = 0; line < 8; ++line)
+        LogLine(labels[line] + values[line]);
+    auto record = std::make_unique<TPGN>();
+    QString refusal = reader.ReadGame(index, *record);
+    if (refusal.isEmpty() && !reader.HasFullSetup(index))
+        refusal = TfmSelectGib::rshandicapgameunsupported();
+    if (!refusal.isEmpty()) {
+        ShowLoadMessage(this, refusal);
+        return;
+    }
+    TFEN fen;
+    if (!ParseFEN(record->FEN, fen))
+        return;
+    LogLine(rsreadingmoves().replace(QLatin1String("%s"), QString::number(record->LastIndex + 1)));
+    record->Boards[0] = fen.Board;
+    int32_t refused = -1;
+    {
+        const TWaitCursor wait;
+        refused = ApplyRecordMoves(*record);
+    }
+    if (refused >= 0) {
+        const QString &move = record->Moves[refused];
+        LogLine(FormatIllegalMove(rsillegalmoveds(), refused + 1, move));
+        ShowLoadFailure(FormatIllegalMove(rsloadingfailureillegalmove(), refused + 1, move));
+        return;
+    }
+    LogLine(rsloadingpgndone());
+    EnterReplay(*record, reader.GameText(index), rsjanggidosareplay(), fileName);
+}

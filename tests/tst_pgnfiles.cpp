@@ -292,7 +292,8 @@ void TestPgnFiles::loadOutcomes_data()
     QTest::newRow("unknown variant") << "chess.pgn" << Record(kStart, {"1. h2e2"}, "chess").toUtf8() << true
                                      << QString() << QStringList{"Variant: chess", "Loading done."};
     QTest::newRow("other extension") << "game.txt" << good << false << QString() << QStringList{};
-    QTest::newRow("GIB not read yet") << "game.gib" << good << false << QString() << QStringList{};
+    QTest::newRow("PGN text as .gib") << "game.gib" << good << false << QString()
+                                      << QStringList{"Loading...", "Total 0 games in the gib file.", "Loading failure."};
     QTest::newRow("missing file") << "missing.pgn" << QByteArray() << false << "missing" << QStringList{};
     QTest::newRow("no FEN tag") << "nofen.pgn" << Record({}, {"1. h2e2"}).toUtf8() << false << QString()
                                 << QStringList{"Loading...", "Round: -", "FEN : "};
