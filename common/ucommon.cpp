@@ -29,43 +29,50 @@ bool ReadCounter(const QString &digits, int32_t &value)
     return true;
 }
 
-// Walks a FEN placement into board; false when it runs off the 10 x 9 board.
+// Reads a FEN placement into board; false when it runs off the 10 x 9 board.
 bool ReadPlacement(const QString &placement, TBoard &board)
 {
     board.clear();
-    int row = 0;
-    int column = 1;
-    for (const QChar ch : placement) {
+    return WalkPlacement(placement, [&board](int32_t row, int32_t column, QChar mark) {
+        if (IsOnBoard(row, column, kBoardColumns))
+            board.set(row, column, CharToPiece(mark));
+    });
+}
+}  // namespace
+
+bool WalkPlacement(const QString &diagram, const std::function<void(int32_t, int32_t, QChar)> &visit)
+{
+    bool onBoard = true;
+    int32_t row = 0;
+    int32_t column = 1;
+    for (const QChar ch : diagram) {
         if (ch == QLatin1Char('/')) {
             ++row;
             column = 1;
-            if (row >= kBoardRows)
-                return false;
-        } else if (ch.isDigit()) {
+            onBoard = onBoard && row < kBoardRows;
+        } else if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9')) {
             column += ch.digitValue();
-            if (column > kBoardColumns + 1)
-                return false;
+            onBoard = onBoard && column <= kBoardColumns + 1;
         } else {
-            if (column > kBoardColumns)
-                return false;
-            board.set(row, column, CharToPiece(ch));
+            onBoard = onBoard && column <= kBoardColumns;
+            visit(row, column, ch);
             ++column;
         }
     }
-    return true;
+    return onBoard;
 }
 
-// Reads a square of a move text at offset; false unless letter a..i and digit.
-bool ReadSquare(const QString &move, int offset, int32_t &row, int32_t &column)
+bool ReadSquareName(const QString &text, int offset, int32_t &row, int32_t &column)
 {
-    column = FileLetterToIndex(move.at(offset));
-    const QChar digit = move.at(offset + 1);
+    if (offset < 0 || text.size() < offset + 2)
+        return false;
+    column = FileLetterToIndex(text.at(offset));
+    const QChar digit = text.at(offset + 1);
     if (column < 1 || digit < QLatin1Char('0') || digit > QLatin1Char('9'))
         return false;
     row = 9 - digit.digitValue();
     return true;
 }
-}  // namespace
 
 int32_t FloorDiv(int32_t a, int32_t b)
 {
@@ -136,7 +143,7 @@ int32_t IsOdd(int32_t n) { return n % 2 == 0 ? 0 : 1; }
 
 bool ReadMoveSquares(const QString &move, int32_t &fromRow, int32_t &fromColumn, int32_t &toRow, int32_t &toColumn)
 {
-    return move.size() >= 4 && ReadSquare(move, 0, fromRow, fromColumn) && ReadSquare(move, 2, toRow, toColumn);
+    return ReadSquareName(move, 0, fromRow, fromColumn) && ReadSquareName(move, 2, toRow, toColumn);
 }
 
 bool IsMoveSane(TBoard board, int32_t side, const QString &move)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // Piece codes: 0 empty, Han 1..7, Cho 9..15 (Han code + 8), 8 never used.
 enum TPiece : int32_t {
@@ -52,6 +53,13 @@ QChar PieceToChar(int32_t code);
 bool IsHanPiece(int32_t code, bool withGeneral);
 bool IsChoPiece(int32_t code, bool withGeneral);
 bool ParseFEN(const QString &text, TFEN &fen);
+// Walks a board diagram in FEN layout: rows from rank 9 down separated by
+// '/', a digit 1..9 for that many empty squares. Every other character is a
+// mark, handed to visit with the row and column it stands on (off the board
+// included). True when the walk stays on the 10 x 9 board.
+bool WalkPlacement(const QString &diagram, const std::function<void(int32_t row, int32_t column, QChar mark)> &visit);
+// Reads the square name ("a0".."i9") at offset of text; false for anything else.
+bool ReadSquareName(const QString &text, int offset, int32_t &row, int32_t &column);
 int32_t IsEven(int32_t n);
 int32_t IsOdd(int32_t n);
 

@@ -245,8 +245,11 @@ void TfmMain::HandleEngineLine(const QString &text)
 {
     const QString line = WithoutControlCharacters(text);
     LogLine(QStringLiteral("< ") + line);
-    // The answer to a lift's ping is bookkeeping: the lifted piece's targets stay on show.
-    if (!EngineWatch->SettlesLift(line))
+    // The answer to a lift's ping is bookkeeping: the lifted piece's targets stay
+    // on show; so is the answer to a refused pass's ping: the refusal stays.
+    if (RefusedPassPing != 0 && line == QStringLiteral("pong %1").arg(RefusedPassPing))
+        RefusedPassPing = 0;
+    else if (!EngineWatch->SettlesLift(line))
         SetStatus(1, QStringLiteral("< ") + line);
     ProcessEngineLine(line);
 }

@@ -121,6 +121,10 @@ public:
     void HandleInfoString();
     void HandlePong(int32_t number);
     void AcceptPass();
+    // The ping that followed a refused pass: its answer leaves the refusal on show.
+    int32_t RefusedPassPing = 0;
+    // A new position goes to the engine in analysis: the lines of the last one go.
+    void ClearAnalysisLines();
 
     // --- Game record and game end (umain_record.cpp) ---
     void AddMoveToGame(const QString &move);
@@ -166,7 +170,14 @@ public:
     void FormPaint();
     // The position of a ply of the live game with the move that led to it.
     void DrawLivePly(int32_t ply);
-    // Draws the live position at CurPly with its last-move and principal-move arrows.
+    // The pieces of a ply; during a drag the lifted piece stays off its square.
+    void DrawLivePieces(int32_t ply);
+    // The arrow of the move that led to a ply, or none at the first ply.
+    void DrawLastMoveArrow(int32_t ply);
+    // The arrows at CurPly: the last move's and, at the latest ply, the
+    // engine's principal move. The pieces are left as they are.
+    void RedrawLiveArrows();
+    // Draws the live position at CurPly with its arrows.
     void RedrawLiveBoard();
     // The mouse point of the lifted piece on the board view.
     QPoint DragPoint;
@@ -261,6 +272,7 @@ protected:
 
 private:
     void FitNavigationRow();
+    void FitWindow();
     void FormChangeBounds();
     // --- Faults of the engine link (umain_faults.cpp) ---
     // Whether an engine move may change the game now; says why not in reason.

@@ -20,17 +20,6 @@ QPoint ScreenCell(bool upright, int32_t row, int32_t column)
     return upright ? QPoint(column - 1, row) : QPoint(9 - column, 9 - row);
 }
 
-// Reads a square name "a0".."i9"; false for anything else.
-bool ReadSquareName(const QString &text, int offset, int32_t &row, int32_t &column)
-{
-    if (text.size() < offset + 2)
-        return false;
-    const QChar digit = text[offset + 1];
-    column = FileLetterToIndex(text[offset]);
-    row = digit >= QLatin1Char('0') && digit <= QLatin1Char('9') ? 9 - digit.digitValue() : -1;
-    return IsOnBoard(row, column, 9);
-}
-
 int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 // An arrow between two screen cells (given row first), or the pass mark when they are equal.
@@ -196,7 +185,7 @@ void TfmMain::DrawMoveArrow(const TBoard &board, const QString &move, int32_t si
         return;
     }
     // Only moves between two real squares are drawn: engine text is not trusted blindly.
-    if (ReadSquareName(move, 0, row1, column1) && ReadSquareName(move, 2, row2, column2))
+    if (ReadMoveSquares(move, row1, column1, row2, column2))
         DrawBoardArrow(row1, column1, row2, column2, colour);
 }
 
@@ -209,8 +198,8 @@ void TfmMain::ShowReplayPosition(int32_t k)
         DrawMoveArrow(Pgn.Boards[k], Pgn.Moves[k - 1], IsOdd(k), true, kLastMoveColour);
     ui->laChoClock->setText(QStringLiteral("--:--"));
     ui->laHanClock->setText(QStringLiteral("--:--"));
-    ui->laChoScore->setText(QString::number(ChoMaterial(Pgn.Boards[k])));
-    ui->laHanScore->setText(QString::number(HanMaterial(Pgn.Boards[k])));
+    ui->laChoScore->setText(MaterialText(ChoMaterial(Pgn.Boards[k])));
+    ui->laHanScore->setText(MaterialText(HanMaterial(Pgn.Boards[k])));
     MarkSideToMove(IsEven(k));
     ui->bnFirst->setEnabled(Pgn.CurIndex > Pgn.FirstIndex);
     ui->bnPrev->setEnabled(Pgn.CurIndex > Pgn.FirstIndex);
@@ -218,14 +207,35 @@ void TfmMain::ShowReplayPosition(int32_t k)
     ui->bnLast->setEnabled(Pgn.CurIndex <= Pgn.LastIndex);
 }
 
+void TfmMain::DrawLivePieces(int32_t ply)
+{
+    DrawBoard(Game.Boards[ply]);
+    if (LiftedPiece != 0)
+        RestoreSquare(LiftedRow, LiftedCol);
+}
+
 void TfmMain::DrawLivePly(int32_t ply)
 {
-    const TBoard &board = Game.Boards[ply];
-    DrawBoard(board);
+    DrawLivePieces(ply);
+    DrawLastMoveArrow(ply);
+}
+
+void TfmMain::DrawLastMoveArrow(int32_t ply)
+{
     if (ply > Game.FirstPly)
-        DrawMoveArrow(board, Game.Moves[ply], IsOdd(ply), true, kLastMoveColour);
+        DrawMoveArrow(Game.Boards[ply], Game.Moves[ply], IsOdd(ply), true, kLastMoveColour);
     else
         ClearArrowLayer();
+}
+
+void TfmMain::RedrawLiveArrows()
+{
+    const int32_t ply = Game.CurPly;
+    if (ply < 0 || ply > kMaxPly)
+        return;
+    DrawLastMoveArrow(ply);
+    if (Game.PvMove.size() == 4 && ply == Game.LastPly)
+        DrawMoveArrow(Game.Boards[ply], Game.PvMove, IsEven(ply), false, kPvMoveColour);
 }
 
 void TfmMain::RedrawLiveBoard()
@@ -233,9 +243,8 @@ void TfmMain::RedrawLiveBoard()
     const int32_t ply = Game.CurPly;
     if (ply < 0 || ply > kMaxPly)
         return;
-    DrawLivePly(ply);
-    if (Game.PvMove.size() == 4 && ply == Game.LastPly)
-        DrawMoveArrow(Game.Boards[ply], Game.PvMove, IsEven(ply), false, kPvMoveColour);
+    DrawLivePieces(ply);
+    RedrawLiveArrows();
 }
 
 bool TfmMain::ArrowLayerOnShow() const

@@ -70,6 +70,7 @@ void TfmMain::bnKoreanClick()
     ui->retranslateUi(this);
     setWindowTitle(caption);
     FitNavigationRow();
+    FitWindow();
     const int32_t variant = VariantNameToIndex(Game.Variant);
     ui->pnVariant->setText(RuleText(variant >= 0 ? variant : Settings.VariantIndex));
     ShowGameIndex();

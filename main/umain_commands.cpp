@@ -203,8 +203,10 @@ void TfmMain::miBackHereClick()
     for (; Game.LastPly > Game.CurPly; --Game.LastPly)
         SendCommand(Engine, QStringLiteral("undo"));
     ShowGameIndex();
-    if (Game.Mode == gmAnalysis)
+    if (Game.Mode == gmAnalysis) {
         Game.HumanIsCho = IsEven(Game.LastPly) != 0;
+        ClearAnalysisLines();
+    }
     UpdateControls();
 }
 

@@ -6,6 +6,7 @@
 #include "ui_umain.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <algorithm>
 #include <limits>
 
@@ -77,6 +78,8 @@ void TfmMain::SendUserMove(int32_t engineClock, int32_t userClock, const QString
     }
     if (Game.Mode == gmAnalysis && !pass)
         Game.HumanIsCho = !Game.HumanIsCho;
+    if (Game.Mode == gmAnalysis)
+        ClearAnalysisLines();
     if (!Engine.PassPending)
         PlaySoundEffect(seMove);
 }
@@ -142,11 +145,16 @@ void TfmMain::HandleResultLine(const QString &result, const QString &reason)
     GameOver(result, reason);
 }
 
+void TfmMain::ClearAnalysisLines()
+{
+    Game.PvMove.clear();
+    ui->mLogAnal->clear();
+}
+
 void TfmMain::HandleInfoString()
 {
     if (Game.Mode == gmAnalysis) {
-        Game.PvMove.clear();
-        ui->mLogAnal->clear();
+        ClearAnalysisLines();
         if (ui->mLogAnal->isHidden())
             ui->mLogAnal->show();
     }
@@ -198,10 +206,12 @@ void TfmMain::ShowThinking(int32_t depth, int32_t score, int32_t time, int32_t n
     const QString display = QStringLiteral("%1 %2 %3").arg(depth).arg(FormatFixed(pawns, 2), pv);
     if (Game.Mode == gmAnalysis) {
         ui->mLogAnal->appendPlainText(display);
+        ui->mLogAnal->verticalScrollBar()->setValue(ui->mLogAnal->verticalScrollBar()->maximum());
         const QString firstMove = pv.left(4);
         if (firstMove != Game.PvMove && Game.CurPly == Game.LastPly) {
+            // Only the arrows change: a piece may be in the user's hand.
             Game.PvMove = firstMove;
-            RedrawLiveBoard();
+            RedrawLiveArrows();
             FormPaint();
         }
     }

@@ -35,6 +35,7 @@ void TfmMain::HandleIllegalMove(const QString &line)
     if (Engine.PassPending) {
         PlaySoundEffect(seIllegal);
         Engine.PassPending = false;
+        RefusedPassPing = PassPing;
         PassPing = 0;
         return;
     }

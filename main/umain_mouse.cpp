@@ -21,20 +21,10 @@ constexpr int32_t kCachedReplyCentiseconds = 50;
 QStringList MarkedSquares(const QString &diagram)
 {
     QStringList squares;
-    int32_t row = 0;
-    int32_t column = 1;
-    for (const QChar c : diagram) {
-        if (c == QLatin1Char('/')) {
-            ++row;
-            column = 1;
-        } else if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) {
-            column += c.digitValue();
-        } else {
-            if (IsOnBoard(row, column, 9))
-                squares << SquareName(row, column);
-            ++column;
-        }
-    }
+    WalkPlacement(diagram, [&squares](int32_t row, int32_t column, QChar) {
+        if (IsOnBoard(row, column, kBoardColumns))
+            squares << SquareName(row, column);
+    });
     return squares;
 }
 }  // namespace

@@ -191,6 +191,12 @@ void TfmMain::ApplyBoardSize()
     // The board at (8, 8), the strips below and right of it, a small margin after them.
     ui->bvBoard->setFixedSize(9 * SquareSize + LabelWidth + 15, 10 * SquareSize + LabelWidth + 12);
     centralWidget()->layout()->setAlignment(ui->bvBoard, Qt::AlignLeft | Qt::AlignTop);
+    FitWindow();
+}
+
+// The window's size follows what it holds: there is nothing to fill a larger one.
+void TfmMain::FitWindow()
+{
     centralWidget()->layout()->activate();
     setFixedSize(minimumSizeHint());
 }

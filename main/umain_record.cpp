@@ -80,6 +80,7 @@ void TfmMain::AddMoveToGame(const QString &move)
         cursor.insertText(QLatin1Char(' ') + text);
     }
     DrawMoveArrow(Game.Boards[Game.CurPly], move, IsEven(Game.CurPly), true, QColor(0x80, 0x80, 0x80));
+    FormPaint();  // a pass changes no square: only this shows its mark
     Game.CurPly = ply;
     Game.LastPly = ply;
     ShowGameIndex();

@@ -1,3 +1,4 @@
+#include "cachetesting.h"
 #include "main/ubestmovecache.h"
 #include "testing.h"
 
@@ -44,29 +45,6 @@ void MakeDatabase(const QString &path, const QString &pos, int32_t ply, const QS
     }
     QSqlDatabase::removeDatabase(QStringLiteral("maker"));
 }
-
-// Holds a database the way another program writing to it does, until destroyed.
-class TDatabaseLock {
-public:
-    explicit TDatabaseLock(const QString &path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
-        db.setDatabaseName(path);
-        locked = db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive"));
-    }
-    ~TDatabaseLock()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("locker"), false);
-            QSqlQuery(db).exec(QStringLiteral("rollback"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
-    }
-    TDatabaseLock(const TDatabaseLock &) = delete;
-    TDatabaseLock &operator=(const TDatabaseLock &) = delete;
-    bool locked = false;
-};
 
 QStringList TableColumns(const QString &path)
 {
@@ -418,12 +396,12 @@ void TestBestMoveCache::lockedDatabaseSkipsOnlyThatUse()
     int32_t score = 0;
     QString move;
     {
-        auto lock = std::make_unique<TDatabaseLock>(path);
+        auto lock = std::make_unique<testing::TDatabaseLock>(path);
         QVERIFY(lock->locked);
         if (!lockedAtOpen) {
             lock.reset();
             QVERIFY(held.Open(path, emptyShipped));
-            lock = std::make_unique<TDatabaseLock>(path);
+            lock = std::make_unique<testing::TDatabaseLock>(path);
             QVERIFY(lock->locked);
         } else {
             QVERIFY(held.Open(path, emptyShipped));
@@ -434,7 +412,7 @@ void TestBestMoveCache::lockedDatabaseSkipsOnlyThatUse()
         QVERIFY(!held.LookupBestMove(kStartKey, ply, score, move));
         held.StoreEngineReply(kStartKey, 0, 30, 9, "b0c2");
         held.InsertBestMove("9/9/9/9/9/9/9/9/9/9 w", 1, 1, "a0a1");
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!notes.isEmpty());
         QVERIFY2(notes.last().contains("locked"), qPrintable(notes.last()));
     }

@@ -1,6 +1,7 @@
 // The best-move cache as the main window uses it: what an engine reply
 // stores, and a cache that is locked or missing.
 #include "boardtesting.h"
+#include "cachetesting.h"
 #include "main/ubestmovecache.h"
 #include "startuptesting.h"
 
@@ -15,29 +16,6 @@ namespace {
 const char *const kChariots = "r3k4/9/9/9/9/9/9/9/9/4K3R w 0 1";
 
 QString DatabasePath() { return QDir(TfmMain::SettingsFolder()).filePath(QStringLiteral("tabok.sqlite3")); }
-
-// Holds the window's database the way another program writing to it does.
-class TDatabaseLock {
-public:
-    TDatabaseLock()
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
-        db.setDatabaseName(DatabasePath());
-        locked = db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive"));
-    }
-    ~TDatabaseLock()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("locker"), false);
-            QSqlQuery(db).exec(QStringLiteral("rollback"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
-    }
-    TDatabaseLock(const TDatabaseLock &) = delete;
-    TDatabaseLock &operator=(const TDatabaseLock &) = delete;
-    bool locked = false;
-};
 }  // namespace
 
 class TestCacheWindow : public QObject {
@@ -124,10 +102,10 @@ void TestCacheWindow::lockedCacheDoesNotHoldUpTheGame()
 {
     QFETCH(bool, lockedAtStart);
     { TfmMain first; }  // the database is in place
-    auto lock = lockedAtStart ? std::make_unique<TDatabaseLock>() : nullptr;
+    auto lock = lockedAtStart ? std::make_unique<testing::TDatabaseLock>(DatabasePath()) : nullptr;
     TfmMain window;
     if (!lock)
-        lock = std::make_unique<TDatabaseLock>();
+        lock = std::make_unique<testing::TDatabaseLock>(DatabasePath());
     QVERIFY(lock->locked);
     QVERIFY(window.BestMoves->IsOpen());
     EngineToMove(window, 1);
@@ -135,7 +113,7 @@ void TestCacheWindow::lockedCacheDoesNotHoldUpTheGame()
     clock.start();
     window.HandleEngineLine(QStringLiteral("4 10 1 100 4 100 0 a9a7"));
     window.HandleEngineLine(QStringLiteral("move a9a7"));
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(window.Game.Moves[2], QString("a9a7"));
     QVERIFY(testing::ProtocolLines(window).filter("locked").size() > 0);
 

@@ -135,6 +135,7 @@ private slots:
     void refusedCachedReplyIsTakenBack();
     void dragEndsWhenTheGameEnds();
     void liftDuringAnalysisIsAnswered();
+    void thinkingDuringADragLeavesNoGhost();
 };
 
 void TestUserMove::initTestCase()
@@ -507,6 +508,34 @@ void TestUserMove::liftDuringAnalysisIsAnswered()
     QTest::mouseRelease(View(), Qt::LeftButton, {}, At(5, 5));
     QCOMPARE(form->Game.Moves[1], QString("e3e4"));
     form->SendCommand(form->Engine, QStringLiteral("exit"));
+}
+
+// In analysis the engine's thinking lines arrive while the user drags: they
+// change the arrows only. The lifted piece shows once, under the mouse, and
+// after the drop its old square is empty.
+void TestUserMove::thinkingDuringADragLeavesNoGhost()
+{
+    form->SendCommand(form->Engine, QStringLiteral("force"));  // the engine only takes note of the move
+    logMark = testing::LogLines(*form).size();
+    form->Game.Mode = gmAnalysis;
+    form->Game.PvMove.clear();
+    LiftSoldierOnE3();
+    QTest::mouseMove(View(), At(4, 9));
+    form->HandleEngineLine(QStringLiteral("6 31 20 9000 6 4000 0 c3c4 c6c5"));
+    QCOMPARE(form->Game.PvMove, QString("c3c4"));
+    QCoreApplication::processEvents();
+    const QRect e3 = form->SquareRect(6, 5);
+    QCOMPARE(form->BoardBuffer.copy(e3), form->BoardPicture.copy(e3).convertToFormat(form->BoardBuffer.format()));
+    const QImage shown = View()->grab().toImage();
+    QCOMPARE(shown.copy(e3.translated(8, 8)), form->BoardPicture.copy(e3).convertToFormat(shown.format()));
+
+    QTest::mouseMove(View(), At(6, 4));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, At(6, 4));
+    QCOMPARE(Sent().mid(0, 2), QStringList({"lift e3", "put d3"}));
+    const QImage afterDrop = form->BoardBuffer;
+    form->DrawBoard(form->Game.Boards[1]);
+    QCOMPARE(afterDrop, form->BoardBuffer);
+    QVERIFY(SyncWithEngine());
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(TestUserMove)

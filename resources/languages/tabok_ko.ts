@@ -2,6 +2,117 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>TGameOptionsPanel</name>
+    <message>
+        <location filename="../forms/ugameoptions.ui" line="+15"/>
+        <source>Janggi rule</source>
+        <translation>장기 규칙</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Timer</source>
+        <translation>제한 시간</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>5 min</source>
+        <translation>5분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10 min</source>
+        <translation>10분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>15 min</source>
+        <translation>15분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>20 min</source>
+        <translation>20분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>25 min</source>
+        <translation>25분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>30 min</source>
+        <translation>30분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>35 min</source>
+        <translation>35분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>40 min</source>
+        <translation>40분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>45 min</source>
+        <translation>45분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>50 min</source>
+        <translation>50분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>55 min</source>
+        <translation>55분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>60 min</source>
+        <translation>60분</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Memory</source>
+        <translation>메모리</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>CPU cores</source>
+        <translation>CPU 코어</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Search depth</source>
+        <translation>탐색 깊이</translation>
+    </message>
+</context>
+<context>
+    <name>TGibReader</name>
+    <message>
+        <location filename="../../common/ugibreader.cpp" line="+255"/>
+        <source>Error : not all %s moves are read.</source>
+        <translation>오류 : %s수를 모두 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error : the game has no result tag, so its moves cannot be found.</source>
+        <translation>오류 : 대국결과 태그가 없어서 기보의 수를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error : the number of moves &quot;%s&quot; is not a whole number.</source>
+        <translation>오류 : 총수 &quot;%s&quot;는 정수가 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error : the game has more than %d moves.</source>
+        <translation>오류 : 기보의 수가 %d수를 넘습니다.</translation>
+    </message>
+</context>
+<context>
     <name>TfmAbout</name>
     <message>
         <location filename="../forms/uabout.ui" line="+14"/>
@@ -82,6 +193,29 @@
     </message>
 </context>
 <context>
+    <name>TfmEvalGraph</name>
+    <message>
+        <location filename="../forms/uevalgraph.ui" line="+20"/>
+        <source>Evaluation Graph</source>
+        <translation>형세 그래프</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invert</source>
+        <translation>뒤집기</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>View2</source>
+        <translation>보기2</translation>
+    </message>
+</context>
+<context>
     <name>TfmGameOver</name>
     <message>
         <location filename="../forms/ugameover.ui" line="+14"/>
@@ -98,15 +232,15 @@
     <name>TfmMain</name>
     <message>
         <location filename="../forms/umain.ui" line="+14"/>
-        <location filename="../../main/umain.cpp" line="+164"/>
-        <location filename="../../main/umain_pictures.cpp" line="+157"/>
+        <location filename="../../main/umain.cpp" line="+207"/>
+        <location filename="../../main/umain_pictures.cpp" line="+171"/>
         <location filename="../../main/umain_record.cpp" line="+24"/>
-        <location filename="../../main/umain_settings.cpp" line="+151"/>
+        <location filename="../../main/umain_settings.cpp" line="+212"/>
         <source>Tabok Janggi</source>
         <translation>Tabok Janggi</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+80"/>
         <source>Han</source>
         <translation>한</translation>
     </message>
@@ -119,8 +253,7 @@
     <message>
         <location line="-56"/>
         <location line="+69"/>
-        <location line="+136"/>
-        <location line="+113"/>
+        <location line="+249"/>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -317,28 +450,33 @@
         <translation>정보(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../../main/umain.cpp" line="-35"/>
-        <location line="+73"/>
+        <location filename="../../main/umain.cpp" line="-33"/>
+        <location filename="../../main/umain_faults.cpp" line="+78"/>
         <source>Engine not connected</source>
         <translation>엔진이 연결되지 않음</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="+42"/>
         <source>Are you sure to quit?</source>
         <translation>정말 끝내시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../main/umain_commands.cpp" line="+69"/>
+        <location line="+51"/>
+        <source>The engine stopped</source>
+        <translation>엔진이 멈춤</translation>
+    </message>
+    <message>
+        <location filename="../../main/umain_commands.cpp" line="+48"/>
         <source>Your score is less than opponent&apos;s score. pass anyway?</source>
         <translation>상대보다 점수가 낮습니다. 그래도 한수쉼 하시겠습니까?</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+167"/>
         <source>Do you really want to reset this game?</source>
         <translation>정말 이 게임을 다시 시작하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../main/umain_controls.cpp" line="+104"/>
+        <location filename="../../main/umain_controls.cpp" line="+114"/>
         <source>Cho to move</source>
         <translation>초 차례</translation>
     </message>
@@ -428,17 +566,17 @@
         <translation>기보가 가득 찼습니다</translation>
     </message>
     <message>
-        <location filename="../../main/umain_mouse.cpp" line="+12"/>
+        <location filename="../../main/umain_mouse.cpp" line="+13"/>
         <source>&lt; Illegal move: %1 of %2</source>
         <translation>&lt; 잘못된 수: %2의 %1</translation>
     </message>
     <message>
-        <location filename="../../main/umain_engine.cpp" line="+12"/>
+        <location filename="../../main/umain_engine.cpp" line="+14"/>
         <source>Tabok Janggi for &quot;%s&quot;</source>
         <translation>&quot;%s&quot;용 Tabok Janggi</translation>
     </message>
     <message>
-        <location filename="../../main/umain_pictures.cpp" line="-144"/>
+        <location filename="../../main/umain_pictures.cpp" line="-156"/>
         <source>A picture could not be loaded: %1</source>
         <translation>그림을 불러올 수 없습니다: %1</translation>
     </message>
@@ -457,6 +595,323 @@
         <source>A plain board without pieces is shown instead.</source>
         <translation>대신 기물 없는 빈 장기판을 보여 줍니다.</translation>
     </message>
+    <message>
+        <location filename="../../main/umain_faults.cpp" line="+2"/>
+        <source>The engine does not answer</source>
+        <translation>엔진이 응답하지 않음</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Successive pass moves: Cho %1, Han %2 points</source>
+        <translation>연속 한수쉼: 초 %1점, 한 %2점</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMakeSetup</name>
+    <message>
+        <location filename="../forms/umakesetup.ui" line="+14"/>
+        <source>Make Setup</source>
+        <translation>배치 편집</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Next turn is</source>
+        <translation>먼저 둘 차례</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+147"/>
+        <source>Cho</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <location line="+147"/>
+        <source>Han</source>
+        <translation>한</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <source>&amp;Save FEN</source>
+        <translation>FEN 저장(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Load FEN</source>
+        <translation>FEN 열기(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Clear</source>
+        <translation>비우기(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Rotate</source>
+        <translation>회전(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>FEN :</source>
+        <translation>FEN :</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>You will play</source>
+        <translation>내가 둘 편</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/umakesetup.cpp" line="+21"/>
+        <source>Janggi FEN file (*.fen)</source>
+        <translation>장기 FEN 파일 (*.fen)</translation>
+    </message>
+    <message>
+        <location line="+253"/>
+        <source>Failed to create save directory</source>
+        <translation>저장 폴더를 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Janggi FEN as</source>
+        <translation>장기 FEN 다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open Janggi FEN file</source>
+        <translation>장기 FEN 파일 열기</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSelectGib</name>
+    <message>
+        <location filename="../forms/uselectgib.ui" line="+14"/>
+        <source>Select a game</source>
+        <translation>대국 선택</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>No</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cho</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Han</source>
+        <translation>한</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ChoSetup</source>
+        <translation>초차림</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>HanSetup</source>
+        <translation>한차림</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Moves</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Result</source>
+        <translation>결과</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Event</source>
+        <translation>대회</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/uselectgib.cpp" line="+41"/>
+        <source>Sorry. Handicapped game is not supported yet.</source>
+        <translation>죄송합니다. 접장기는 아직 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Tabok Janggi</source>
+        <translation>Tabok Janggi</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSelectSetup</name>
+    <message>
+        <location filename="../forms/uselectsetup.ui" line="+6"/>
+        <source>Select Setup</source>
+        <translation>셋업 선택</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Play Cho</source>
+        <translation>초 두기</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Play Han</source>
+        <translation>한 두기</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Play Bakbo</source>
+        <translation>박보 두기</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>You will play</source>
+        <translation>내가 둘 편</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cho</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Han</source>
+        <translation>한</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/uselectsetup.cpp" line="+24"/>
+        <source>Game not selected</source>
+        <translation>게임이 선택되지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <location filename="../forms/usettings.ui" line="+6"/>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Defaults</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Janggi Rule Default</source>
+        <translation>장기 규칙 기본값</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Stockfish Default</source>
+        <translation>스톡피시 기본값</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Board</source>
+        <translation>장기판</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Board Image</source>
+        <translation>장기판 그림</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Board Size</source>
+        <translation>장기판 크기</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>Piece Set</source>
+        <translation>기물 세트</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Others</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sound</source>
+        <translation>소리</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>On</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+6"/>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Auto Rotate</source>
+        <translation>자동 회전</translation>
+    </message>
 </context>
 <context>
     <name>TfmSplash</name>
@@ -469,7 +924,7 @@
 <context>
     <name>ucommon</name>
     <message>
-        <location filename="../../common/ucommon.cpp" line="+204"/>
+        <location filename="../../common/ucommon.cpp" line="+222"/>
         <source>Rule : janggicasual = bigjang ignored</source>
         <translation>규칙 : janggicasual = 빅장 무시</translation>
     </message>
