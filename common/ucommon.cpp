@@ -176,6 +176,14 @@ TBoard ApplyMove(TBoard board, const QString &move)
     return board;
 }
 
+QString Utf8FileText(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
 QString FormatFixed(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);

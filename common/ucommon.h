@@ -2,6 +2,7 @@
 // the game records and the small conversions between settings and values.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -160,6 +161,9 @@ QString rsdraw();
 QString rsunfinished();
 QString rsmaxcores();
 QString rsnametooshort();
+
+// A text file's bytes decoded as UTF-8, without a leading byte-order mark.
+QString Utf8FileText(const QByteArray &bytes);
 
 // Formats a number with a decimal point whatever the user's locale.
 QString FormatFixed(double value, int decimals);

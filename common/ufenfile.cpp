@@ -1,5 +1,7 @@
 #include "ufenfile.h"
 
+#include "common/ucommon.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -10,9 +12,7 @@ constexpr qint64 kMostBytesRead = 1 << 20;
 
 QString FirstFENLine(const QByteArray &contents)
 {
-    QString text = QString::fromUtf8(contents);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    const QString text = Utf8FileText(contents);
     QString line;
     for (const QChar ch : text) {
         if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))

@@ -64,14 +64,6 @@ QString FillNumberAndMove(QString format, int32_t number, const QString &move)
 }
 }  // namespace
 
-QString RecordFileText(const QByteArray &bytes)
-{
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
-
 TPgnReadResult TPgnReader::Read(const QString &text, TPGN &record)
 {
     Notes.clear();

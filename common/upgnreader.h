@@ -42,9 +42,6 @@ int32_t ApplyRecordMoves(TPGN &record);
 // A load text with "%d" the move's number and "%s" its text filled in.
 QString FormatIllegalMove(const QString &format, int32_t number, const QString &move);
 
-// Decodes a record file's bytes as UTF-8, without a leading byte-order mark.
-QString RecordFileText(const QByteArray &bytes);
-
 // Texts of a record load that the GIB reader shares.
 QString rsloadingpgn();
 QString rsloadingpgndone();

@@ -116,7 +116,7 @@ void TfmMain::LoadPGN(const QString &fileName)
         ShowFileError(fileName, file.errorString());
         return;
     }
-    const QString text = RecordFileText(bytes);
+    const QString text = Utf8FileText(bytes);
     ui->mLog->clear();
     LogLine(rsloadingpgn());
     // Read into a record of its own: the record on show stays whole unless

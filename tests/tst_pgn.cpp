@@ -277,7 +277,7 @@ void TestPgn::byteOrderMarkIsSkipped()
     const QByteArray bytes = "\xEF\xBB\xBF" + Record(kStart, {"1. h2e2"}).toUtf8();
     auto record = std::make_unique<TPGN>();
     TPgnReader reader;
-    QCOMPARE(reader.Read(RecordFileText(bytes), *record), TPgnReadResult::Loaded);
+    QCOMPARE(reader.Read(Utf8FileText(bytes), *record), TPgnReadResult::Loaded);
     QCOMPARE(record->Event, QString("Tabok Janggi Game"));
     QCOMPARE(reader.Notes.filter("unknown").size(), 0);
 }
