@@ -3,6 +3,7 @@
 #include "ui_ugameoptions.h"
 
 #include <QThread>
+#include <initializer_list>
 
 namespace {
 constexpr int kMegabyteItems = 4;          // "64 M" .. "512 M"
@@ -47,6 +48,16 @@ void TGameOptionsPanel::SetMachine(qint64 installedKB, int processors)
     const int cores = std::max(processors, 1);
     ui->laCores->setText(rsmaxcores().replace(QLatin1String("%s"), QString::number(cores)));
     ui->seCores->setMaximum(cores);
+}
+
+void TGameOptionsPanel::ShowRows(int rows)
+{
+    const auto show = [](std::initializer_list<QWidget *> widgets, bool visible) {
+        for (QWidget *widget : widgets)
+            widget->setVisible(visible);
+    };
+    show({ui->laVariant, ui->cbVariant, ui->laMinutes, ui->cbMinutes}, rows & orRule);
+    show({ui->laMemory, ui->cbMemory, ui->laCores, ui->seCores, ui->laDepth, ui->seDepth}, rows & orEngine);
 }
 
 void TGameOptionsPanel::SetDefaults(const TSettings &settings)

@@ -42,12 +42,18 @@ QStringList GigabyteMemoryItems(qint64 installedKB, int &dropDownRows);
 class TGameOptionsPanel : public QWidget {
     Q_OBJECT
 public:
+    // The groups of rows: rule and timer, and the engine's memory, cores and depth.
+    enum TRows { orRule = 1, orEngine = 2, orAll = orRule | orEngine };
+
     // Offers the memory and cores of this computer.
     explicit TGameOptionsPanel(QWidget *parent = nullptr);
     ~TGameOptionsPanel() override;
 
     // Offers the memory items and core limit of another machine (tests).
     void SetMachine(qint64 installedKB, int processors);
+    // Shows the rows of the groups in rows (TRows flags) and hides the others;
+    // every row shows until this is called.
+    void ShowRows(int rows);
 
     // Selects the settings' rule, timer, memory, cores and depth; an index
     // beyond a list's last item leaves that list's selection as it was.

@@ -71,10 +71,8 @@ void TfmSettings::FormCreate()
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
-    for (const char *name : {"laMemory", "cbMemory", "laCores", "seCores", "laDepth", "seDepth"})
-        ui->pnRuleOptions->findChild<QWidget *>(QLatin1String(name))->hide();
-    for (const char *name : {"laVariant", "cbVariant", "laMinutes", "cbMinutes"})
-        ui->pnEngineOptions->findChild<QWidget *>(QLatin1String(name))->hide();
+    ui->pnRuleOptions->ShowRows(TGameOptionsPanel::orRule);
+    ui->pnEngineOptions->ShowRows(TGameOptionsPanel::orEngine);
     BoardSizes = MakeRadioGroup(this, {ui->rbBoardSize0, ui->rbBoardSize1, ui->rbBoardSize2, ui->rbBoardSize3});
     PlaySound = MakeRadioGroup(this, {ui->rbPlaySoundOn, ui->rbPlaySoundOff});
     AutoRotate = MakeRadioGroup(this, {ui->rbAutoRotateOn, ui->rbAutoRotateOff});

@@ -29,6 +29,9 @@ const char *const kUpdate =
     "update bestmoves\n"
     "  set ply = :ply, score = :score, move = :move\n"
     "  where pos = :pos";
+const char *const kDelete =
+    "delete from bestmoves\n"
+    "  where pos = :pos and move = :move";
 
 QString NextConnectionName()
 {
@@ -140,12 +143,17 @@ TBestMoveCache::TOutcome TBestMoveCache::Lookup(const QString &key, int32_t &ply
 
 void TBestMoveCache::InsertBestMove(const QString &key, int32_t ply, int32_t score, const QString &move)
 {
-    Execute(kInsert, key, ply, score, move);
+    Execute(kInsert, {{":pos", key}, {":ply", ply}, {":score", score}, {":move", move}});
 }
 
 void TBestMoveCache::UpdateBestMove(const QString &key, int32_t ply, int32_t score, const QString &move)
 {
-    Execute(kUpdate, key, ply, score, move);
+    Execute(kUpdate, {{":pos", key}, {":ply", ply}, {":score", score}, {":move", move}});
+}
+
+void TBestMoveCache::DeleteBestMove(const QString &key, const QString &move)
+{
+    Execute(kDelete, {{":pos", key}, {":move", move}});
 }
 
 bool TBestMoveCache::FindReply(const QString &key, int32_t curPly, int32_t searchDepth, int32_t &ply,
@@ -178,18 +186,15 @@ void TBestMoveCache::StoreEngineReply(const QString &key, int32_t curPly, int32_
         UpdateBestMove(key, depth, score, move);
 }
 
-bool TBestMoveCache::Execute(const char *statement, const QString &key, int32_t ply, int32_t score,
-                             const QString &move)
+bool TBestMoveCache::Execute(const char *statement, TBindings values)
 {
     if (!Usable())
         return false;
     // Each statement commits on its own (SQLite's autocommit).
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.prepare(QLatin1String(statement));
-    query.bindValue(QStringLiteral(":pos"), key);
-    query.bindValue(QStringLiteral(":ply"), ply);
-    query.bindValue(QStringLiteral(":score"), score);
-    query.bindValue(QStringLiteral(":move"), move);
+    for (const auto &[name, value] : values)
+        query.bindValue(QLatin1String(name), value);
     if (query.exec())
         return true;
     Failure("write", query.lastError());

@@ -7,9 +7,12 @@
 #include "common/ucommon.h"
 
 #include <QString>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QSqlError;
-#include <functional>
 
 class TBestMoveCache {
 public:
@@ -40,6 +43,8 @@ public:
     bool LookupBestMove(const QString &key, int32_t &ply, int32_t &score, QString &move);
     void InsertBestMove(const QString &key, int32_t ply, int32_t score, const QString &move);
     void UpdateBestMove(const QString &key, int32_t ply, int32_t score, const QString &move);
+    // Forgets the row of key when it holds move (a reply the engine refused).
+    void DeleteBestMove(const QString &key, const QString &move);
 
     // The cached reply to the position of key at game ply curPly, when one was
     // searched at least searchDepth deep.
@@ -57,7 +62,9 @@ private:
     // Missing: a lookup found no row. Locked: another program holds the database.
     enum class TOutcome { Done, Missing, Locked, Failed };
     TOutcome Lookup(const QString &key, int32_t &ply, int32_t &score, QString &move);
-    bool Execute(const char *statement, const QString &key, int32_t ply, int32_t score, const QString &move);
+    // The values of a statement's named placeholders.
+    using TBindings = std::initializer_list<std::pair<const char *, QVariant>>;
+    bool Execute(const char *statement, TBindings values);
     bool Usable();
     TOutcome CreateTableIfMissing();
     TOutcome Failure(const char *what, const QSqlError &error) const;

@@ -293,6 +293,8 @@ private:
     bool EngineEnded = false;
     // The ply of the last move told to the engine with "usermove", -1 for none.
     int32_t SentMovePly = -1;
+    // Whether that move was a reply from the best-move cache.
+    bool SentMoveCached = false;
 
     void ShowNewLook();
     void FormCreate();

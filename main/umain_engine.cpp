@@ -71,6 +71,7 @@ void TfmMain::SendUserMove(int32_t engineClock, int32_t userClock, const QString
     SendCommand(Engine, QStringLiteral("usermove ") + move);
     const bool pass = Engine.PassPending && move == QLatin1String(kPassMove);
     SentMovePly = move == QLatin1String(kPassMove) ? -1 : Game.CurPly;
+    SentMoveCached = false;
     if (pass) {
         // The engine says nothing when it takes a pass: its answer to this ping does.
         PassPing = Engine.PingNo;

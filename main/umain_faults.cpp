@@ -2,6 +2,7 @@
 // refuses, an engine that stops or does not answer.
 #include "umain.h"
 
+#include "main/ubestmovecache.h"
 #include "main/uenginewatch.h"
 #include "sound/usound.h"
 #include "ui_umain.h"
@@ -47,13 +48,18 @@ void TfmMain::HandleIllegalMove(const QString &line)
 }
 
 // The engine's position lacks the refused move: the record drops it too, and
-// whoever is then to move goes on.
+// whoever is then to move goes on. A refused reply from the best-move cache
+// leaves the cache, so that it is not offered again.
 void TfmMain::TakeBackRefusedPly(const QString &move)
 {
     LogLine(QStringLiteral("taking back the refused move ") + move);
     PlaySoundEffect(seIllegal);
     DropLiftedPiece();
+    const int32_t before = Game.LastPly - 1;
+    if (SentMoveCached && BestMoves)
+        BestMoves->DeleteBestMove(TBestMoveCache::PositionKey(Game.Boards[before], IsEven(before)), move);
     SentMovePly = -1;
+    SentMoveCached = false;
     Game.LastPly -= 1;
     Game.CurPly = Game.LastPly;
     Engine.ThinkRes.Depth = 0;

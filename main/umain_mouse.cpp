@@ -153,6 +153,7 @@ void TfmMain::PlayCachedReply(const QString &move, const QString &reply, int32_t
     ApplyEngineMove(reply);
     EngineClock() -= kCachedReplyCentiseconds;
     SendUserMove(EngineClock(), HumanClock(), reply);
+    SentMoveCached = true;
     UpdateGameInfo();
     UpdateControls();
     FormPaint();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "main/umain.h"
+#include "positiontesting.h"
 #include "testing.h"
 #include "ui_umain.h"
 
@@ -11,15 +12,6 @@
 #include <QTemporaryDir>
 
 namespace testing {
-
-// Per-user folders in a temporary folder, before anything reads them.
-inline TBoard BoardOf(const QString &fen)
-{
-    TFEN parsed;
-    if (!ParseFEN(fen, parsed))
-        qFatal("test position does not parse: %s", qPrintable(fen));
-    return parsed.Board;
-}
 
 // The protocol log, line by line.
 inline QStringList LogLines(const TfmMain &form)

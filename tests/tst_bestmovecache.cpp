@@ -80,6 +80,7 @@ private slots:
     void sideToMoveKeysAreSeparate();
     void lookupLeavesOutValuesAloneOnMiss();
     void keysAreBoundNotSpliced();
+    void deleteForgetsOnlyThatReply();
     void existingDatabaseIsNeverReplaced();
     void missingDatabaseIsCopiedFromShipped();
     void missingTableIsCreated();
@@ -241,9 +242,31 @@ void TestBestMoveCache::keysAreBoundNotSpliced()
     QVERIFY(cache->LookupBestMove(key, ply, score, found));
     QCOMPARE(found, move);
     cache->UpdateBestMove(key, 9, 9, "b0c2");
+    cache->DeleteBestMove(key, "b0c2' or '1'='1");
     QVERIFY(cache->LookupBestMove(kStartKey, ply, score, found));
     QCOMPARE(found, QString("h2e2"));
     QCOMPARE(ply, 5);
+    QVERIFY(cache->LookupBestMove(key, ply, score, found));
+}
+
+// A reply the engine refused leaves the cache; the row of another position,
+// or one that holds another move by now, stays.
+void TestBestMoveCache::deleteForgetsOnlyThatReply()
+{
+    const QString otherKey = "9/4k4/9/9/9/9/9/9/4K4/9 w";
+    cache->InsertBestMove(kStartKey, 5, 6, "h2e2");
+    cache->InsertBestMove(otherKey, 7, 8, "e1e2");
+    cache->DeleteBestMove(kStartKey, "b0c2");
+    cache->DeleteBestMove(otherKey, "h2e2");
+    int32_t ply = 0;
+    int32_t score = 0;
+    QString move;
+    QVERIFY(cache->LookupBestMove(kStartKey, ply, score, move));
+    QCOMPARE(move, QString("h2e2"));
+    cache->DeleteBestMove(kStartKey, "h2e2");
+    QVERIFY(!cache->LookupBestMove(kStartKey, ply, score, move));
+    QVERIFY(cache->LookupBestMove(otherKey, ply, score, move));
+    QCOMPARE(move, QString("e1e2"));
 }
 
 void TestBestMoveCache::existingDatabaseIsNeverReplaced()
@@ -412,6 +435,7 @@ void TestBestMoveCache::lockedDatabaseSkipsOnlyThatUse()
         QVERIFY(!held.LookupBestMove(kStartKey, ply, score, move));
         held.StoreEngineReply(kStartKey, 0, 30, 9, "b0c2");
         held.InsertBestMove("9/9/9/9/9/9/9/9/9/9 w", 1, 1, "a0a1");
+        held.DeleteBestMove(kStartKey, "h2e2");
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!notes.isEmpty());
         QVERIFY2(notes.last().contains("locked"), qPrintable(notes.last()));

@@ -1,19 +1,14 @@
 #include "common/ueditorcells.h"
 #include "common/ufenfile.h"
 #include "common/usavefolder.h"
+#include "positiontesting.h"
 #include "testing.h"
 
 #include <QtTest>
 
-namespace {
-TBoard BoardOf(const QString &fen)
-{
-    TFEN parsed;
-    if (!ParseFEN(fen, parsed))
-        qFatal("bad test position");
-    return parsed.Board;
-}
+using namespace testing;
 
+namespace {
 // One palette row of the view, columns 10, 11, 12.
 using PaletteRow = std::array<int32_t, 3>;
 
@@ -38,10 +33,6 @@ TEditorCells CellsOf(const QString &fen, bool upright)
     cells.FillFromPosition(BoardOf(fen));
     return cells;
 }
-
-const char *const kClearFEN = "9/4k4/9/9/9/9/9/9/4K4/9 w 0 1";
-// Without one Han chariot and two Han soldiers.
-const char *const kShortFEN = "rhea1aeh1/4k4/1c5c1/2p1p1p2/9/9/P1P1P1P1P/1C5C1/4K4/RHEA1AEHR w 0 1";
 }  // namespace
 
 class TestEditorCells : public QObject {

@@ -2,6 +2,7 @@
 #include "dialogs/umakesetup.h"
 #include "dialogs/uselectsetup.h"
 #include "mainwindowtesting.h"
+#include "positiontesting.h"
 #include "setuptesting.h"
 
 #include <QtTest>
@@ -9,14 +10,6 @@
 using namespace testing;
 
 namespace {
-TBoard BoardOf(const QString &fen)
-{
-    TFEN parsed;
-    if (!ParseFEN(fen, parsed))
-        qFatal("bad test position");
-    return parsed.Board;
-}
-
 int CountOf(const QStringList &list, const QString &item) { return static_cast<int>(list.count(item)); }
 
 // The commands of a new game on the engine, with the ping numbered ping.

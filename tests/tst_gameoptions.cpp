@@ -15,6 +15,8 @@ private slots:
     void filledFromSettingsAndReadBack();
     void indexBeyondTheListKeepsTheSelection();
     void variantHintOnLabelAndList();
+    void rowsShownByGroup_data();
+    void rowsShownByGroup();
 
 private:
     static QStringList Items(const QComboBox &box)
@@ -127,6 +129,31 @@ void TestGameOptions::variantHintOnLabelAndList()
                                             QString::fromUtf8("janggimodern = 점수제 및 빅장 없음"),
                                             QString::fromUtf8("janggi = 점수제 및 빅장 있음")}));
     QCOMPARE(panel.findChild<QLabel *>("laVariant")->toolTip(), hint);
+}
+
+void TestGameOptions::rowsShownByGroup_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("ruleShown");
+    QTest::addColumn<bool>("engineShown");
+    QTest::newRow("rule") << int(TGameOptionsPanel::orRule) << true << false;
+    QTest::newRow("engine") << int(TGameOptionsPanel::orEngine) << false << true;
+    QTest::newRow("all") << int(TGameOptionsPanel::orAll) << true << true;
+}
+
+void TestGameOptions::rowsShownByGroup()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, ruleShown);
+    QFETCH(bool, engineShown);
+    TGameOptionsPanel panel;
+    panel.ShowRows(TGameOptionsPanel::orAll - rows);  // a later choice replaces an earlier one
+    panel.ShowRows(rows);
+    const auto shown = [&panel](const char *name) { return panel.findChild<QWidget *>(name)->isVisibleTo(&panel); };
+    for (const char *name : {"laVariant", "cbVariant", "laMinutes", "cbMinutes"})
+        QVERIFY2(shown(name) == ruleShown, name);
+    for (const char *name : {"laMemory", "cbMemory", "laCores", "seCores", "laDepth", "seDepth"})
+        QVERIFY2(shown(name) == engineShown, name);
 }
 
 QTEST_MAIN(TestGameOptions)

@@ -1,6 +1,7 @@
 #include "common/ufenfile.h"
 #include "dialogs/umakesetup.h"
 #include "mainwindowtesting.h"
+#include "positiontesting.h"
 #include "sound/usound.h"
 
 #include <QComboBox>
@@ -12,18 +13,6 @@
 using namespace testing;
 
 namespace {
-TBoard BoardOf(const QString &fen)
-{
-    TFEN parsed;
-    if (!ParseFEN(fen, parsed))
-        qFatal("bad test position");
-    return parsed.Board;
-}
-
-const char *const kClearFEN = "9/4k4/9/9/9/9/9/9/4K4/9 w 0 1";
-// Without one Han chariot and two Han soldiers.
-const char *const kShortFEN = "rhea1aeh1/4k4/1c5c1/2p1p1p2/9/9/P1P1P1P1P/1C5C1/4K4/RHEA1AEHR w 0 1";
-
 // The centre of a cell of the editor in the board area.
 QPoint At(int32_t row, int32_t column) { return QPoint(8 + (column - 1) * 49 + 24, 8 + row * 49 + 24); }
 

@@ -484,6 +484,12 @@ void TestUserMove::refusedCachedReplyIsTakenBack()
     QVERIFY(form->ui->mGame->toPlainText().contains("1. e3e4 " + reply));
     QVERIFY(!form->ui->mGame->toPlainText().contains("a6a4"));
     QCOMPARE(form->Game.Mode, int32_t(gmPlaying));
+    // The refused reply left the cache: the position holds the engine's own reply, if any.
+    int32_t ply = 0;
+    int32_t score = 0;
+    QString stored;
+    if (form->BestMoves->LookupBestMove(QLatin1String(kKeyAfterCapture), ply, score, stored))
+        QCOMPARE(stored, reply);
 }
 
 // The game ends while a piece is in hand: the piece goes back and its drop sends nothing.
