@@ -113,6 +113,49 @@
     </message>
 </context>
 <context>
+    <name>TPgnReader</name>
+    <message>
+        <location filename="../../common/upgnreader.cpp" line="+6"/>
+        <source>Loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loading done.</source>
+        <translation>불러오기 완료.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loading failure.</source>
+        <translation>불러오기 실패.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>illegal move #%d %s</source>
+        <translation>잘못된 수 #%d %s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Loading failure due to an illegal move #%d %s.</source>
+        <translation>잘못된 수 #%d %s 때문에 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The first passmove is ignored</source>
+        <translation>첫 한수쉼은 건너뜁니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading %s moves</source>
+        <translation>%s수 읽는 중</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Loading failure: the record has more than %d moves, the most a record holds.</source>
+        <translation>불러오기 실패: 기보의 수가 기보에 담을 수 있는 최대치인 %d수보다 많습니다.</translation>
+    </message>
+</context>
+<context>
     <name>TfmAbout</name>
     <message>
         <location filename="../forms/uabout.ui" line="+14"/>
@@ -233,6 +276,10 @@
     <message>
         <location filename="../forms/umain.ui" line="+14"/>
         <location filename="../../main/umain.cpp" line="+207"/>
+        <location filename="../../main/umain_gib.cpp" line="+25"/>
+        <location filename="../../main/umain_pgn.cpp" line="+36"/>
+        <location line="+7"/>
+        <location line="+107"/>
         <location filename="../../main/umain_pictures.cpp" line="+171"/>
         <location filename="../../main/umain_record.cpp" line="+24"/>
         <location filename="../../main/umain_settings.cpp" line="+212"/>
@@ -253,47 +300,46 @@
     <message>
         <location line="-56"/>
         <location line="+69"/>
-        <location line="+249"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-26"/>
         <source>Cho</source>
         <translation>초</translation>
     </message>
     <message>
         <location line="+85"/>
-        <location line="+460"/>
+        <location line="+464"/>
         <source>&amp;New Game</source>
         <translation>새 게임(&amp;N)</translation>
     </message>
     <message>
-        <location line="-450"/>
-        <location line="+458"/>
+        <location line="-454"/>
+        <location line="+462"/>
         <source>&amp;Edit Setup</source>
         <translation>배치 편집(&amp;E)</translation>
     </message>
     <message>
-        <location line="-448"/>
-        <location line="+453"/>
+        <location line="-452"/>
+        <location line="+457"/>
         <source>&amp;Begin</source>
         <translation>시작(&amp;B)</translation>
     </message>
     <message>
-        <location line="-443"/>
-        <location line="+458"/>
+        <location line="-447"/>
+        <location line="+462"/>
         <source>&amp;Reset Game</source>
         <translation>다시 시작(&amp;R)</translation>
     </message>
     <message>
-        <location line="-448"/>
-        <location line="+443"/>
+        <location line="-452"/>
+        <location line="+447"/>
         <source>&amp;Pass</source>
         <translation>한수쉼(&amp;P)</translation>
     </message>
     <message>
-        <location line="-416"/>
+        <location line="-420"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
@@ -309,23 +355,23 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+393"/>
+        <location line="+397"/>
         <source>&amp;Move Now</source>
         <translation>즉시 착수(&amp;M)</translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+388"/>
+        <location line="-387"/>
+        <location line="+392"/>
         <source>&amp;Switch Players</source>
         <translation>선수 교체(&amp;S)</translation>
     </message>
     <message>
-        <location line="-339"/>
+        <location line="-343"/>
         <source>Tabok PGN Replay</source>
         <translation>타복 PGN 재생</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+20"/>
         <source>&lt;&lt; First</source>
         <translation>&lt;&lt; 처음</translation>
     </message>
@@ -335,7 +381,7 @@
         <translation>&lt; 이전</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Next &gt;</source>
         <translation>다음 &gt;</translation>
     </message>
@@ -451,7 +497,7 @@
     </message>
     <message>
         <location filename="../../main/umain.cpp" line="-33"/>
-        <location filename="../../main/umain_faults.cpp" line="+78"/>
+        <location filename="../../main/umain_faults.cpp" line="+84"/>
         <source>Engine not connected</source>
         <translation>엔진이 연결되지 않음</translation>
     </message>
@@ -604,6 +650,72 @@
         <location line="+28"/>
         <source>Successive pass moves: Cho %1, Han %2 points</source>
         <translation>연속 한수쉼: 초 %1점, 한 %2점</translation>
+    </message>
+    <message>
+        <location filename="../../main/umain_gib.cpp" line="-6"/>
+        <source>Total %d games in the gib file.</source>
+        <translation>gib 파일에 모두 %d개의 대국이 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Janggi Dosa Replay</source>
+        <translation>장기도사 기보 재생</translation>
+    </message>
+    <message>
+        <location filename="../../main/umain_pgn.cpp" line="-131"/>
+        <source>%s saved.</source>
+        <translation>%s 저장됨.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to create save directory</source>
+        <translation>저장 폴더를 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabok PGN replay mode</source>
+        <translation>타복 PGN 재생 모드</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Save game as</source>
+        <translation>대국을 다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All file(*.*)</source>
+        <translation>모든 파일(*.*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+4"/>
+        <source>Janggi PGN file(*.pgn)</source>
+        <translation>장기 PGN 파일(*.pgn)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Load Janggi PGN file</source>
+        <translation>장기 PGN 파일 불러오기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Janggi files (*.pgn *.gib)</source>
+        <translation>모든 장기 파일 (*.pgn *.gib)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tabok PGN file (*.pgn)</source>
+        <translation>타복 PGN 파일 (*.pgn)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dosa GIB file (*.gib)</source>
+        <translation>도사 GIB 파일 (*.gib)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
     </message>
 </context>
 <context>
@@ -924,7 +1036,7 @@
 <context>
     <name>ucommon</name>
     <message>
-        <location filename="../../common/ucommon.cpp" line="+222"/>
+        <location filename="../../common/ucommon.cpp" line="+230"/>
         <source>Rule : janggicasual = bigjang ignored</source>
         <translation>규칙 : janggicasual = 빅장 무시</translation>
     </message>
