@@ -159,7 +159,8 @@ void TfmEvalGraph::FillAxisMarks(int32_t choBars)
     const int32_t lastMark = std::max(kGuideLineEnd, 10 * (choBars / 10 + 1) + 1);
     for (int32_t mark = 1; mark <= lastMark; mark += 10)
         lcsAxisX->append(QString::number(mark), SlotLeft(mark));
-    lcsAxisX->setRange(SlotLeft(1), SlotLeft(std::max(kGuideLineEnd, choBars + 1)));
+    // The range reaches the last mark: a label beyond it would be drawn at the edge over another.
+    lcsAxisX->setRange(SlotLeft(1), SlotLeft(lastMark));
 }
 
 void TfmEvalGraph::FitVerticalRange()

@@ -197,6 +197,7 @@ void TestEvalGraph::axisMarks_data()
 
     QTest::newRow("no game") << 0 << MarksUpTo(51);
     QTest::newRow("30 full moves") << 30 << MarksUpTo(51);
+    QTest::newRow("50 full moves") << 50 << MarksUpTo(61);
     QTest::newRow("57 full moves") << 57 << MarksUpTo(61);
     QTest::newRow("60 full moves") << 60 << MarksUpTo(71);
 }
@@ -214,9 +215,10 @@ void TestEvalGraph::axisMarks()
     // The zero line always runs from full move 1 to 51.
     const QList<QPointF> guide = graph.GuideLine().points();
     QCOMPARE(guide, (QList<QPointF>{{TfmEvalGraph::SlotLeft(1), 0}, {TfmEvalGraph::SlotLeft(51), 0}}));
-    // Every bar lies within the horizontal range.
+    // Every bar and every mark lies within the horizontal range.
     QCOMPARE(graph.AxisX().min(), TfmEvalGraph::SlotLeft(1));
-    QCOMPARE(graph.AxisX().max(), TfmEvalGraph::SlotLeft(std::max(51, fullMoves + 1)));
+    QCOMPARE(graph.AxisX().max(), TfmEvalGraph::SlotLeft(marks.last().toInt()));
+    QVERIFY(graph.AxisX().max() >= TfmEvalGraph::SlotLeft(fullMoves + 1));
 }
 
 void TestEvalGraph::invertTurnsTheChartOnly()
