@@ -475,7 +475,8 @@ void TestUserMove::refusedCachedReplyIsTakenBack()
     QTest::mouseRelease(View(), Qt::LeftButton, {}, At(5, 5));
     QVERIFY2(testing::WaitFor([&] { return LogHas("taking back the refused move a6a4"); }, 30000),
              qPrintable(testing::LogLines(*form).join('\n')));
-    QCOMPARE(form->Game.LastPly, 1);
+    // On a loaded machine the engine's own reply may already have followed the take-back.
+    QVERIFY(form->Game.LastPly == 1 || (form->Game.LastPly == 2 && form->Game.Moves[2] != "a6a4"));
     QVERIFY(Sent().contains("go"));
     QVERIFY2(testing::WaitFor([&] { return form->Game.LastPly == 2; }), "the engine did not move");
     const QString reply = form->Game.Moves[2];
