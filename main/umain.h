@@ -306,6 +306,8 @@ private:
     bool EnsureSaveDir();
     bool SavePGN(const QString &fileName);
     void ShowFileError(const QString &fileName, const QString &reason);
+    // Reads a whole record file; tells the user and gives false when it cannot.
+    bool ReadRecordFile(const QString &fileName, QByteArray &bytes);
     void LeaveLiveGame();
     // Reads the chosen game of a GIB file into replay.
     void LoadGibGame(const TGibReader &reader, int index, const QString &fileName);

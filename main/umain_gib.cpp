@@ -7,25 +7,16 @@
 #include "common/ugibreader.h"
 #include "common/upgnreader.h"
 #include "dialogs/uselectgib.h"
+#include "main/umessage.h"
 #include "ui_umain.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
-#include <QMessageBox>
 #include <memory>
 
 namespace {
 QString rstotalgames() { return QCoreApplication::translate("TfmMain", "Total %d games in the gib file."); }
 QString rsjanggidosareplay() { return QCoreApplication::translate("TfmMain", "Janggi Dosa Replay"); }
-
-// A refusal of the chosen game: a message and nothing further.
-void ShowLoadMessage(QWidget *parent, const QString &message)
-{
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TfmMain", "Tabok Janggi"), message,
-                    QMessageBox::Ok, parent);
-    box.exec();
-}
 
 // The hourglass while the file is read or its moves are checked.
 class TWaitCursor {
@@ -39,19 +30,12 @@ public:
 
 void TfmMain::LoadGIB(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowFileError(fileName, file.errorString());
-        return;
-    }
     TGibReader reader;
     {
         const TWaitCursor wait;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            ShowFileError(fileName, file.errorString());
+        QByteArray bytes;
+        if (!ReadRecordFile(fileName, bytes))
             return;
-        }
         reader.Scan(TGibReader::DecodeText(bytes));
     }
     const auto &games = reader.Games();
@@ -84,7 +68,8 @@ void TfmMain::LoadGibGame(const TGibReader &reader, int index, const QString &fi
     if (refusal.isEmpty() && !reader.HasFullSetup(index))
         refusal = TfmSelectGib::rshandicapgameunsupported();
     if (!refusal.isEmpty()) {
-        ShowLoadMessage(this, refusal);
+        // A refusal of the chosen game: the message and nothing further.
+        ShowTabokMessage(this, QMessageBox::Question, refusal);
         return;
     }
     TFEN fen;

@@ -4,6 +4,7 @@
 #include "common/upgnreader.h"
 #include "common/upgnwriter.h"
 #include "common/usavefolder.h"
+#include "main/umessage.h"
 #include "ui_umain.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSysInfo>
 #include <memory>
 
@@ -33,17 +33,26 @@ bool TfmMain::EnsureSaveDir()
 {
     if (MakeSaveFolder())
         return true;
-    QMessageBox box(QMessageBox::NoIcon, tr("Tabok Janggi"), rsfailedtocreatesavedir(), QMessageBox::Ok, this);
-    box.exec();
+    ShowTabokMessage(this, QMessageBox::NoIcon, rsfailedtocreatesavedir());
     return false;
 }
 
 void TfmMain::ShowFileError(const QString &fileName, const QString &reason)
 {
-    QMessageBox box(QMessageBox::Critical, tr("Tabok Janggi"),
-                    QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(fileName), reason), QMessageBox::Ok,
-                    this);
-    box.exec();
+    ShowTabokMessage(this, QMessageBox::Critical,
+                     QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+bool TfmMain::ReadRecordFile(const QString &fileName, QByteArray &bytes)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    ShowFileError(fileName, file.errorString());
+    return false;
 }
 
 void TfmMain::miSavePGNClick()
@@ -106,16 +115,9 @@ void TfmMain::OpenRecordFile(const QString &fileName)
 
 void TfmMain::LoadPGN(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowFileError(fileName, file.errorString());
+    QByteArray bytes;
+    if (!ReadRecordFile(fileName, bytes))
         return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ShowFileError(fileName, file.errorString());
-        return;
-    }
     const QString text = Utf8FileText(bytes);
     ui->mLog->clear();
     LogLine(rsloadingpgn());
@@ -147,8 +149,7 @@ void TfmMain::LoadPGN(const QString &fileName)
 
 void TfmMain::ShowLoadFailure(const QString &message)
 {
-    QMessageBox box(QMessageBox::Question, tr("Tabok Janggi"), message, QMessageBox::Ok, this);
-    box.exec();
+    ShowTabokMessage(this, QMessageBox::Question, message);
     LogLine(rsloadingpgnfailure());
 }
 

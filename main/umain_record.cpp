@@ -2,11 +2,11 @@
 
 #include "dialogs/ugameover.h"
 #include "main/ubestmovecache.h"
+#include "main/umessage.h"
 #include "sound/usound.h"
 #include "ui_umain.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -21,7 +21,6 @@ QString rsmatedindmoves() { return QCoreApplication::translate("TfmMain", "Mated
 QString rsgameover() { return QCoreApplication::translate("TfmMain", "Game Over"); }
 QString rsgameisunfinished() { return QCoreApplication::translate("TfmMain", "Game is unfinished."); }
 QString rsgamerecordfull() { return QCoreApplication::translate("TfmMain", "Game record is full"); }
-QString rstabokjanggi() { return QCoreApplication::translate("TfmMain", "Tabok Janggi"); }
 
 constexpr int32_t kMateScore = 100000;
 
@@ -172,8 +171,7 @@ void TfmMain::GameOver(const QString &result, const QString &reason)
     // Shown modally from inside the engine-line handling: the listener holds
     // back later lines until the window is closed.
     if (result == QLatin1String("*")) {
-        QMessageBox box(QMessageBox::NoIcon, rstabokjanggi(), rsgameisunfinished(), QMessageBox::Ok, this);
-        box.exec();
+        ShowTabokMessage(this, QMessageBox::NoIcon, rsgameisunfinished());
     } else if (fmGameOver) {
         fmGameOver->ShowWinner(result);
     }

@@ -276,13 +276,9 @@
     <message>
         <location filename="../forms/umain.ui" line="+14"/>
         <location filename="../../main/umain.cpp" line="+207"/>
-        <location filename="../../main/umain_gib.cpp" line="+25"/>
-        <location filename="../../main/umain_pgn.cpp" line="+36"/>
-        <location line="+7"/>
-        <location line="+107"/>
         <location filename="../../main/umain_pictures.cpp" line="+171"/>
-        <location filename="../../main/umain_record.cpp" line="+24"/>
         <location filename="../../main/umain_settings.cpp" line="+212"/>
+        <location filename="../../main/umessage.h" line="+9"/>
         <source>Tabok Janggi</source>
         <translation>Tabok Janggi</translation>
     </message>
@@ -562,7 +558,7 @@
         <translation>파일 %1을(를) 쓸 수 없습니다: %2</translation>
     </message>
     <message>
-        <location filename="../../main/umain_record.cpp" line="-10"/>
+        <location filename="../../main/umain_record.cpp" line="+14"/>
         <source>Han passed...</source>
         <translation>한이 한수쉼...</translation>
     </message>
@@ -652,7 +648,7 @@
         <translation>연속 한수쉼: 초 %1점, 한 %2점</translation>
     </message>
     <message>
-        <location filename="../../main/umain_gib.cpp" line="-6"/>
+        <location filename="../../main/umain_gib.cpp" line="+18"/>
         <source>Total %d games in the gib file.</source>
         <translation>gib 파일에 모두 %d개의 대국이 있습니다.</translation>
     </message>
@@ -662,7 +658,7 @@
         <translation>장기도사 기보 재생</translation>
     </message>
     <message>
-        <location filename="../../main/umain_pgn.cpp" line="-131"/>
+        <location filename="../../main/umain_pgn.cpp" line="+19"/>
         <source>%s saved.</source>
         <translation>%s 저장됨.</translation>
     </message>
@@ -677,7 +673,7 @@
         <translation>타복 PGN 재생 모드</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+43"/>
         <source>Save game as</source>
         <translation>대국을 다른 이름으로 저장</translation>
     </message>
