@@ -121,6 +121,30 @@ bool IsChoPiece(int32_t code, bool withGeneral)
     return code >= (withGeneral ? 9 : 10) && code <= 15;
 }
 
+QString PlacementText(const TBoard &board)
+{
+    QString placement;
+    for (int row = 0; row < kBoardRows; ++row) {
+        if (row > 0)
+            placement += QLatin1Char('/');
+        int empty = 0;
+        for (int column = 1; column <= kBoardColumns; ++column) {
+            const int32_t code = board.at(row, column);
+            if (code == pcEmpty) {
+                ++empty;
+                continue;
+            }
+            if (empty > 0)
+                placement += QString::number(empty);
+            empty = 0;
+            placement += PieceToChar(code);
+        }
+        if (empty > 0)
+            placement += QString::number(empty);
+    }
+    return placement;
+}
+
 bool ParseFEN(const QString &text, TFEN &fen)
 {
     static const QRegularExpression fenPattern(

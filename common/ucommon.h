@@ -53,6 +53,8 @@ QChar PieceToChar(int32_t code);
 bool IsHanPiece(int32_t code, bool withGeneral);
 bool IsChoPiece(int32_t code, bool withGeneral);
 bool ParseFEN(const QString &text, TFEN &fen);
+// The piece placement of a board in FEN, rank 9 first.
+QString PlacementText(const TBoard &board);
 // Walks a board diagram in FEN layout: rows from rank 9 down separated by
 // '/', a digit 1..9 for that many empty squares. Every other character is a
 // mark, handed to visit with the row and column it stands on (off the board

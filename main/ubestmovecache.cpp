@@ -97,26 +97,7 @@ void TBestMoveCache::Close()
 
 QString TBestMoveCache::PositionKey(const TBoard &board, int32_t side)
 {
-    QString key;
-    for (int row = 0; row < kBoardRows; ++row) {
-        if (row > 0)
-            key += QLatin1Char('/');
-        int empty = 0;
-        for (int column = 1; column <= kBoardColumns; ++column) {
-            const int32_t code = board.at(row, column);
-            if (code == pcEmpty) {
-                ++empty;
-                continue;
-            }
-            if (empty > 0)
-                key += QString::number(empty);
-            empty = 0;
-            key += PieceToChar(code);
-        }
-        if (empty > 0)
-            key += QString::number(empty);
-    }
-    return key + (side == sideCho ? QLatin1String(" w") : QLatin1String(" b"));
+    return PlacementText(board) + (side == sideCho ? QLatin1String(" w") : QLatin1String(" b"));
 }
 
 bool TBestMoveCache::LookupBestMove(const QString &key, int32_t &ply, int32_t &score, QString &move)

@@ -295,6 +295,17 @@ private:
     int32_t SentMovePly = -1;
     // Whether that move was a reply from the best-move cache.
     bool SentMoveCached = false;
+    // The engine's search was started by "go": its own move may be missing
+    // from its board when the search ends before "go" has returned.
+    bool EngineReplyFollowsGo = false;
+    // After a reply to "go", tells the engine the position after its move.
+    void KeepEngineBoardInStep();
+    // The earliest ply the engine can go back to with "undo".
+    int32_t EngineHistoryPly = 0;
+    // Sets the engine's board to the position of a ply; its history starts there.
+    void SendPositionOfPly(int32_t ply);
+    // Takes the engine back to the ply on show, by "undo" where its history reaches.
+    void TakeEngineBackToShownPly();
 
     void ShowNewLook();
     void FormCreate();

@@ -200,8 +200,7 @@ void TfmMain::miBackHereClick()
     if (playing && (Engine.Thinking || !IsHumanToMove(Game, Game.CurPly)))
         return;
     PlaySoundEffect(seReady);
-    for (; Game.LastPly > Game.CurPly; --Game.LastPly)
-        SendCommand(Engine, QStringLiteral("undo"));
+    TakeEngineBackToShownPly();
     ShowGameIndex();
     if (Game.Mode == gmAnalysis) {
         Game.HumanIsCho = IsEven(Game.LastPly) != 0;

@@ -39,6 +39,8 @@ void TfmMain::SendCommand(const TEngine &engine, const QString &command)
     const QString line = command.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
     LogLine(QStringLiteral("> ") + line);
     ProcessWriteLine(engine.Process, line);
+    if (line == QLatin1String("go"))
+        EngineReplyFollowsGo = true;
 }
 
 void TfmMain::EngineNewGame(TEngine &engine, TGame &game)
@@ -59,6 +61,8 @@ void TfmMain::EngineNewGame(TEngine &engine, TGame &game)
         SendCommand(engine, QStringLiteral("setboard ") + game.StartFEN);
     // Nothing asked before this game is still awaited.
     EngineWatch->Clear();
+    EngineReplyFollowsGo = false;
+    EngineHistoryPly = game.FirstPly;
     EngineWatch->NewGameSent(engine.PingNo);
     SendCommand(engine, QStringLiteral("ping %1").arg(engine.PingNo++));
     WriteGameHeader(engine, game);
@@ -96,6 +100,9 @@ void TfmMain::EngineTurn()
 void TfmMain::ProcessEngineLine(const QString &line)
 {
     if (const QRegularExpressionMatch m = reThinking.match(line); m.hasMatch()) {
+        // A search of the game before may still be reporting: its scores are not this game's.
+        if (!EngineWatch->NewGameAnswered())
+            return;
         std::array<int32_t, 7> numbers{};
         for (int group = 1; group <= 7; ++group)
             if (!ToInt32Clamped(m.captured(group), numbers[group - 1]))
@@ -134,7 +141,10 @@ void TfmMain::HandleMoveLine(const QString &move)
         LogLine(QStringLiteral("ignoring move ") + move + QStringLiteral(": ") + reason);
         return;
     }
+    const int32_t before = Game.LastPly;
     ApplyEngineMove(move);
+    if (Game.LastPly > before)
+        KeepEngineBoardInStep();
 }
 
 void TfmMain::HandleResultLine(const QString &result, const QString &reason)

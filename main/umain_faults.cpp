@@ -78,6 +78,41 @@ void TfmMain::TakeBackRefusedPly(const QString &move)
     UpdateControls();
 }
 
+// A search started by "go" can end before the engine has marked its move to
+// be played: it then says "move X" but its board stays before X, and takes
+// the user's next move or pass for the wrong side. Setting the position after
+// X while the user is to move puts it in step without a search; the next
+// "usermove" then starts the search in the order that is safe. The engine
+// forgets the moves before that point (repetitions across it go unseen), so
+// this is done only after replies to "go".
+void TfmMain::KeepEngineBoardInStep()
+{
+    if (!EngineReplyFollowsGo)
+        return;
+    EngineReplyFollowsGo = false;
+    if (Game.Mode == gmPlaying)
+        SendPositionOfPly(Game.LastPly);
+}
+
+void TfmMain::SendPositionOfPly(int32_t ply)
+{
+    const QString side = IsEven(ply) ? QStringLiteral("w") : QStringLiteral("b");
+    SendCommand(Engine, QStringLiteral("setboard %1 %2 0 %3").arg(PlacementText(Game.Boards[ply]), side).arg(ply / 2 + 1));
+    EngineHistoryPly = ply;
+}
+
+// Back Here: the engine forgets the plies after the one on show.
+void TfmMain::TakeEngineBackToShownPly()
+{
+    if (Game.CurPly < EngineHistoryPly) {
+        SendPositionOfPly(Game.CurPly);
+        Game.LastPly = Game.CurPly;
+        return;
+    }
+    for (; Game.LastPly > Game.CurPly; --Game.LastPly)
+        SendCommand(Engine, QStringLiteral("undo"));
+}
+
 QString TfmMain::EngineTroubleText() const
 {
     if (EngineEnded)

@@ -141,6 +141,8 @@ void TfmMain::PlayCachedReply(const QString &move, const QString &reply, int32_t
     SendCommand(Engine, QStringLiteral("force"));
     Engine.ForceMode = true;
     SendUserMove(EngineClock(), HumanClock(), move);
+    // Until the reply is played the controls are those of the engine thinking.
+    Engine.Thinking = true;
     UpdateGameInfo();
     UpdateControls();
     // The user's move stays on show while the reply waits.

@@ -14,9 +14,10 @@
 namespace testing {
 
 constexpr int32_t kRecordingDepth = 2;
-// The engine takes its own move into its position a moment after saying it; an
-// answer that reaches it sooner is lost or taken for the wrong side (answering
-// "ping" does not wait for that). The human side thinks at least this long.
+// The human side thinks this long before each reply, as a person would. (After
+// a search started by "go" the engine may say its move without taking it into
+// its board; the program then tells it the position, so a quicker reply would
+// do as well.)
 constexpr int kHumanThinkMs = 300;
 
 // A fresh game from fen as Edit Setup starts one (Cho's leading pass when Han

@@ -2,6 +2,7 @@
 // engine's lines, passes, the game record and the end of a game. The real
 // engine plays where it can; a scripted stand-in says what it cannot say on demand.
 #include "dialogs/ugameover.h"
+#include "main/ubestmovecache.h"
 #include "main/uengineprocess.h"
 #include "boardtesting.h"
 #include "main/uenginewatch.h"
@@ -234,6 +235,7 @@ private slots:
     void endTest_data();
     void endTest();
     void lateMoveOfOldGameIsIgnored();
+    void lateThinkingOfOldGameIsIgnored();
     void resultBoxHoldsBackLaterLines();
     void gameOverOnlyWhilePlaying_data();
     void gameOverOnlyWhilePlaying();
@@ -257,6 +259,9 @@ private slots:
     void protocolLogKeepsItsLatestLines();
     void hostileFeatureLineIsBounded();
     void closingFlushesQuitBeforeTheWait();
+    void engineBoardCatchesUpAfterGo_data();
+    void engineBoardCatchesUpAfterGo();
+    void backHereBeforeTheEngineHistory();
 };
 
 // ---- against the real engine ----
@@ -672,6 +677,26 @@ void TestEngineDialogue::lateMoveOfOldGameIsIgnored()
     QCOMPARE(main->Game.Moves[2], QString("a6a5"));
 }
 
+void TestEngineDialogue::lateThinkingOfOldGameIsIgnored()
+{
+    QTemporaryDir folder;
+    auto main = MakeMainWithStandIn(folder, "sleep 0.5; echo '25 8 100 5000 25 50000 0 h7h6'");
+    QVERIFY(StartGame(*main, GameOptions()));
+    UserMove(*main, "b0c2");
+    // A new game at once: the old search's line comes between its ping and pong.
+    const int32_t ping = main->Engine.PingNo;
+    QVERIFY(StartGame(*main, GameOptions()));
+    const QStringList log = LogLines(*main);
+    QVERIFY(log.indexOf("< 25 8 100 5000 25 50000 0 h7h6") >= 0);
+    QVERIFY(log.indexOf("< 25 8 100 5000 25 50000 0 h7h6") < log.indexOf(QString("< pong %1").arg(ping)));
+    QCOMPARE(main->Engine.ThinkRes.Depth, 0);
+
+    // The first move of the new game carries no score of the old search.
+    UserMove(*main, "b0c2");
+    QCOMPARE(main->Game.Scores[1], 0.0);
+    QCOMPARE(GameLines(*main).last(), QString("1. b0c2"));
+}
+
 void TestEngineDialogue::resultBoxHoldsBackLaterLines()
 {
     QTemporaryDir folder;
@@ -1079,6 +1104,156 @@ void TestEngineDialogue::closingFlushesQuitBeforeTheWait()
     QVERIFY(received.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = received.readAll().split('\n');
     QCOMPARE(lines.mid(lines.size() - 3), (QList<QByteArray>{"exit", "quit", ""}));
+}
+
+// ---- the engine's board after a search started by "go" ----
+
+namespace {
+// A stand-in engine that says the move of each search started by "go"
+// without taking it into its board, as the real one does when a short search
+// ends before "go" has returned. Its board is behind until a "setboard":
+// meanwhile it refuses the user's moves and takes a pass as its own (and then
+// waits). A search started by "usermove" keeps its board in step, and "undo"
+// goes back no further than the last "setboard" or "new". It plays the moves
+// of the file "moves" in turn and notes every line it reads in "received".
+QString WriteLaggingStandIn(const QTemporaryDir &folder, const QByteArray &engineMoves)
+{
+    if (!WriteSnippet(folder, "moves", engineMoves))
+        return {};
+    const QByteArray dir = folder.path().toUtf8();
+    return testing::WriteScript(folder.path(), "lagging",
+        "cd '" + dir + "'\n"
+        "moves=$(cat moves); behind=0; history=0; force=0\n"
+        "play() { m=${moves%% *}; if [ \"$m\" = \"$moves\" ]; then moves=''; else moves=${moves#* }; fi;"
+        " echo \"move $m\"; }\n"
+        "while IFS= read -r line; do\n"
+        "  echo \"$line\" >> received\n"
+        "  case \"$line\" in\n"
+        "    ping\\ *) echo \"pong ${line#ping }\" ;;\n"
+        "    new|setboard\\ *) behind=0; history=0 ;;\n"
+        "    force) force=1 ;;\n"
+        "    go) force=0; play; behind=1 ;;\n"
+        "    undo) if [ $history -gt 0 ]; then history=$((history - 1));"
+        " else echo 'Error (cannot undo): undo'; behind=1; fi ;;\n"
+        "    usermove\\ *) move=${line#usermove }\n"
+        "      if [ $behind = 1 ]; then [ \"$move\" = '@@@@' ] || echo \"Illegal move: $move\"\n"
+        "      else history=$((history + 1)); [ $force = 1 ] || { play; history=$((history + 1)); }; fi ;;\n"
+        "    quit) exit 0 ;;\n"
+        "  esac\n"
+        "done\n");
+}
+
+QList<QByteArray> ReceivedLines(const QTemporaryDir &folder)
+{
+    QFile received(folder.filePath("received"));
+    if (!received.open(QIODevice::ReadOnly))
+        return {};
+    return received.readAll().split('\n');
+}
+
+// The user's move as a drop on its target square is played.
+void DropMove(TfmMain &main, const QString &move)
+{
+    int32_t fromRow, fromColumn, toRow, toColumn;
+    QVERIFY(ReadMoveSquares(move, fromRow, fromColumn, toRow, toColumn));
+    main.LiftedPiece = main.Game.Boards[main.Game.CurPly].at(fromRow, fromColumn);
+    main.LiftedRow = fromRow;
+    main.LiftedCol = fromColumn;
+    main.PlayUserMove(toRow, toColumn, move);
+}
+
+// A game against the lagging stand-in, the best-move cache closed.
+std::unique_ptr<TfmMain> StartLaggingGame(const QTemporaryDir &folder, const QByteArray &engineMoves,
+                                          bool humanIsCho)
+{
+    auto main = std::make_unique<TfmMain>();
+    main->BestMoves.reset();
+    main->Settings.AutoRotate = false;
+    UseEngine(*main, WriteLaggingStandIn(folder, engineMoves));
+    GameOptions options;
+    options.humanIsCho = humanIsCho;
+    if (!StartGame(*main, options))
+        return nullptr;
+    main->Game.Mode = gmSetup;
+    main->miBeginGameClick();
+    return main;
+}
+
+bool WaitForPly(TfmMain &main, int32_t ply)
+{
+    return testing::WaitFor([&] { return main.Game.LastPly >= ply && !main.Engine.Thinking; });
+}
+}  // namespace
+
+void TestEngineDialogue::engineBoardCatchesUpAfterGo_data()
+{
+    // The user's side, the engine's moves, then what the user does: a move,
+    // "pass" or "switch" (Switch Players); the moves recorded in the end.
+    QTest::addColumn<bool>("humanIsCho");
+    QTest::addColumn<QByteArray>("engineMoves");
+    QTest::addColumn<QStringList>("userActions");
+    QTest::addColumn<QStringList>("record");
+    QTest::newRow("a move after Begin") << false << QByteArray("a3a4 c3c4") << QStringList{"a6a5"}
+                                        << QStringList{"a3a4", "a6a5", "c3c4"};
+    QTest::newRow("a pass after Begin") << false << QByteArray("a3a4 c3c4") << QStringList{"pass"}
+                                        << QStringList{"a3a4", "@@@@", "c3c4"};
+    QTest::newRow("a move after Switch Players")
+        << true << QByteArray("a6a5 c3c4 e3e4") << QStringList{"a3a4", "switch", "c6c5"}
+        << QStringList{"a3a4", "a6a5", "c3c4", "c6c5", "e3e4"};
+}
+
+void TestEngineDialogue::engineBoardCatchesUpAfterGo()
+{
+    QFETCH(bool, humanIsCho);
+    QFETCH(QByteArray, engineMoves);
+    QFETCH(QStringList, userActions);
+    QFETCH(QStringList, record);
+    QTemporaryDir folder;
+    auto main = StartLaggingGame(folder, engineMoves, humanIsCho);
+    QVERIFY(main);
+    TGame &game = main->Game;
+    for (const QString &action : userActions) {
+        QVERIFY2(WaitForPly(*main, game.LastPly), qPrintable(LogLines(*main).join('\n')));
+        if (action == "pass")
+            main->miCmdPassClick();
+        else if (action == "switch")
+            main->miSwitchPlayersClick();
+        else
+            DropMove(*main, action);
+    }
+    QVERIFY2(WaitForPly(*main, record.size()), qPrintable(LogLines(*main).join('\n')));
+    QCOMPARE(game.Mode, int32_t(gmPlaying));
+    QCOMPARE(QStringList(game.Moves.begin() + 1, game.Moves.begin() + 1 + record.size()), record);
+    const QStringList log = LogLines(*main);
+    QVERIFY(std::none_of(log.begin(), log.end(), [](const QString &l) { return l.startsWith("< Illegal move"); }));
+    // Only the reply to "go" costs the engine its history: one "setboard" for
+    // the game, one for the position after that reply.
+    const QList<QByteArray> received = ReceivedLines(folder);
+    QCOMPARE(std::count_if(received.begin(), received.end(), [](const QByteArray &l) { return l.startsWith("setboard "); }),
+             2);
+}
+
+void TestEngineDialogue::backHereBeforeTheEngineHistory()
+{
+    QTemporaryDir folder;
+    auto main = StartLaggingGame(folder, "a6a5 c3c4 e3e4 g3g4", true);
+    QVERIFY(main);
+    TGame &game = main->Game;
+    DropMove(*main, "a3a4");
+    QVERIFY(WaitForPly(*main, 2));
+    main->miSwitchPlayersClick();
+    QVERIFY(WaitForPly(*main, 3));
+    DropMove(*main, "c6c5");
+    QVERIFY(WaitForPly(*main, 5));
+    // Back to ply 1, before the position the engine was set to after ply 3.
+    main->ShowLivePly(1);
+    main->miBackHereClick();
+    QCOMPARE(game.LastPly, 1);
+    DropMove(*main, "i6i5");
+    QVERIFY2(WaitForPly(*main, 3), qPrintable(LogLines(*main).join('\n')));
+    QCOMPARE(game.Moves[3], QString("g3g4"));
+    const QStringList log = LogLines(*main);
+    QVERIFY(std::none_of(log.begin(), log.end(), [](const QString &l) { return l.startsWith("< Error") || l.startsWith("< Illegal"); }));
 }
 
 int main(int argc, char *argv[])

@@ -220,7 +220,10 @@ void TestGameClock::autoGameSendsAfterEachEngineReply()
     // The engine plays both sides: its move for Cho, the user's side, is recorded.
     QVERIFY2(WaitFor([&] { return window->Game.LastPly == 1; }), "the engine's move was not recorded");
     window->timerAutoTimer();
-    QCOMPARE(sent.Commands, (QStringList{"go", "go"}));
+    // Each reply to "go" is followed by the position after it, so that the
+    // engine's board holds its own move.
+    const QString afterReply = "setboard " + PlacementText(window->Game.Boards[1]) + " b 0 1";
+    QCOMPARE(sent.Commands, (QStringList{"go", afterReply, "go"}));
     QCOMPARE(window->AutoSendsLeft, 28);
     QVERIFY(window->timerAuto->isActive());
 }

@@ -44,6 +44,31 @@ bool StoreCachedReply(const QString &key, int ply, int score, const QString &mov
     return query.exec();
 }
 
+// Notes which game commands are enabled when the board is painted with the
+// user's move on show and no reply yet.
+class TControlsWhileReplyWaits : public QObject {
+public:
+    QStringList enabled;
+    explicit TControlsWhileReplyWaits(TfmMain &form) : form(form) { form.ui->bvBoard->installEventFilter(this); }
+    ~TControlsWhileReplyWaits() override { form.ui->bvBoard->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && form.Game.LastPly == 1) {
+            enabled.clear();
+            for (QAction *command : {form.ui->miCmdPass, form.ui->miSwitchPlayers, form.ui->miResetGame,
+                                     form.ui->miBackHere, form.ui->miCmdMoveNow})
+                if (command->isEnabled())
+                    enabled << command->objectName();
+        }
+        return false;
+    }
+
+private:
+    TfmMain &form;
+};
+
 QStringList Sorted(QStringList list)
 {
     list.sort();
@@ -447,7 +472,11 @@ void TestUserMove::cachedReply()
     QVERIFY(StoreCachedReply(QLatin1String(kKeyAfterCapture), ply, 35, reply));
     form->Engine.SearchDepth = 20;
     LiftSoldierOnE3();
+    TControlsWhileReplyWaits waiting(*form);
     QTest::mouseRelease(View(), Qt::LeftButton, {}, At(5, 5));
+    // While a cached reply waits, only Move Now of the game commands is offered.
+    if (played)
+        QCOMPARE(waiting.enabled, (QStringList{"miCmdMoveNow"}));
     QStringList expected = {"lift e3", "put e4"};
     if (played)
         expected << "force";
