@@ -142,9 +142,12 @@ QString TEditorCells::Placement() const
     return rows.join(QLatin1Char('/'));
 }
 
-QString TEditorCells::ToFEN(int32_t sideToMove) const
+QString TEditorCells::ToFEN(int32_t sideToMove, int32_t halfMoves, int32_t fullMoves) const
 {
-    return QStringLiteral("%1 %2 0 1").arg(Placement(), sideToMove == sideCho ? QStringLiteral("w") : QStringLiteral("b"));
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(Placement(), sideToMove == sideCho ? QStringLiteral("w") : QStringLiteral("b"))
+        .arg(halfMoves)
+        .arg(fullMoves);
 }
 
 bool TEditorCells::PlacementAllowed(int32_t piece, int32_t row, int32_t column, bool upright)

@@ -40,8 +40,9 @@ public:
     TBoard Position() const;
     // The FEN placement of the board, upright whatever the view.
     QString Placement() const;
-    // The position text with the side to move (sideCho or sideHan) and counters "0 1".
-    QString ToFEN(int32_t sideToMove) const;
+    // The position text with the side to move (sideCho or sideHan) and the
+    // two counters, "0 1" unless given.
+    QString ToFEN(int32_t sideToMove, int32_t halfMoves = 0, int32_t fullMoves = 1) const;
 
     // May piece stand on the board cell (row, column 1..9) of the view?
     static bool PlacementAllowed(int32_t piece, int32_t row, int32_t column, bool upright);

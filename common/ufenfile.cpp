@@ -1,9 +1,9 @@
 #include "ufenfile.h"
 
 #include "common/ucommon.h"
+#include "common/ufilewrite.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 // More than any position line needs; a file chosen by mistake is not read whole.
@@ -43,10 +43,6 @@ bool ReadFENFile(const QString &path, QString &line, QString &error)
 
 bool WriteFENFile(const QString &path, const QString &text, QString &error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8() + "\r\n") < 0 || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    error = WriteWholeFile(path, text.toUtf8() + "\r\n");
+    return error.isEmpty();
 }

@@ -1,7 +1,8 @@
 #include "upgnwriter.h"
 
+#include "common/ufilewrite.h"
+
 #include <QDateTime>
-#include <QSaveFile>
 
 namespace {
 bool IsResultLine(const QString &line) { return line.startsWith(QLatin1String("[Result"), Qt::CaseInsensitive); }
@@ -40,21 +41,7 @@ QByteArray TPgnWriter::FileText(const QString &gameLog) const
 
 QString TPgnWriter::Save(const QString &fileName, const QString &gameLog) const
 {
-    QSaveFile file(fileName);
-    // Unbuffered, so that a short write (a full disk) shows here and the old
-    // file is kept rather than replaced by the part written.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    const QByteArray text = FileText(gameLog);
-    if (file.write(text) != text.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return WriteWholeFile(fileName, FileText(gameLog));
 }
 
 QString TPgnWriter::DefaultFileName(const QDateTime &now)

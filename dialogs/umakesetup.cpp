@@ -6,6 +6,7 @@
 #include "ui_umakesetup.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -233,9 +234,9 @@ void TfmMakeSetup::bnRotateClick()
     FormPaint();
 }
 
-void TfmMakeSetup::ShowFileError(const QString &error)
+void TfmMakeSetup::ShowFileError(const QString &path, const QString &reason)
 {
-    QMessageBox::critical(this, windowTitle(), error);
+    QMessageBox::critical(this, windowTitle(), QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 bool TfmMakeSetup::SaveFEN(const QString &path)
@@ -243,7 +244,7 @@ bool TfmMakeSetup::SaveFEN(const QString &path)
     QString error;
     if (WriteFENFile(path, FEN(), error))
         return true;
-    ShowFileError(error);
+    ShowFileError(path, error);
     return false;
 }
 
@@ -253,7 +254,7 @@ bool TfmMakeSetup::LoadFEN(const QString &path)
     QString line;
     QString error;
     if (!ReadFENFile(path, line, error)) {
-        ShowFileError(error);
+        ShowFileError(path, error);
         return false;
     }
     TFEN parsed;
@@ -262,7 +263,8 @@ bool TfmMakeSetup::LoadFEN(const QString &path)
     Cells.SetUpright(true);
     Cells.FillFromPosition(parsed.Board);
     SelectNextTurn(parsed.SideToMove);
-    ui->eFEN->setText(line);
+    // The position as read and nothing around it: the engine is sent what the board shows.
+    ui->eFEN->setText(Cells.ToFEN(parsed.SideToMove, parsed.HalfMoves, parsed.FullMoves));
     DragPiece = pcEmpty;
     FormPaint();
     return true;

@@ -63,7 +63,7 @@ private:
     void SelectNextTurn(int32_t side);
     void ShowCellsAsFEN();
     bool CellAt(QPoint point, int32_t &row, int32_t &column) const;
-    void ShowFileError(const QString &error);
+    void ShowFileError(const QString &path, const QString &reason);
 
     Ui::TfmMakeSetup *ui;
     TEditorCells Cells;

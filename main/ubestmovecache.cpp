@@ -1,5 +1,7 @@
 #include "ubestmovecache.h"
 
+#include "common/ufilewrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,7 +53,7 @@ bool TBestMoveCache::CopyShippedDatabase(const QString &source, const QString &t
     if (!in.open(QIODevice::ReadOnly))
         return false;
     QTemporaryFile out(target + QStringLiteral(".XXXXXX"));
-    if (!out.open() || out.write(in.readAll()) < 0 || !out.flush() || !out.rename(target))
+    if (!out.open() || !WriteAll(out, in.readAll()).isEmpty() || !out.flush() || !out.rename(target))
         return false;
     out.setAutoRemove(false);  // it is the target now
     return true;

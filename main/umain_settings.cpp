@@ -1,9 +1,10 @@
 #include "umain.h"
 
+#include "common/ufilewrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QThread>
 #include <algorithm>
 #include <optional>
@@ -15,18 +16,20 @@ namespace {
 // to case; the first matching key wins.
 class TIniText {
 public:
-    explicit TIniText(const QByteArray &content = {})
+    explicit TIniText(QByteArray content = {})
     {
+        // A byte-order mark is not part of the first line; it is written back as found.
+        if (content.startsWith(kByteOrderMark)) {
+            byteOrderMark = kByteOrderMark;
+            content.remove(0, byteOrderMark.size());
+        }
         qsizetype start = 0;
         while (start < content.size()) {
-            const qsizetype lineFeed = content.indexOf('\n', start);
-            const qsizetype end = lineFeed < 0 ? content.size() : lineFeed + 1;
             TLine line;
+            const qsizetype end = LineEnd(content, start, line.ending);
             line.text = content.mid(start, end - start);
-            line.ending = LineEnding(line.text);
-            line.text.chop(line.ending.size());
             lines << line;
-            start = end;
+            start = end + line.ending.size();
         }
         for (const TLine &line : lines)
             if (!line.ending.isEmpty()) {
@@ -63,7 +66,7 @@ public:
 
     QByteArray Content() const
     {
-        QByteArray content;
+        QByteArray content = byteOrderMark;
         for (const TLine &line : lines)
             content += line.text + line.ending;
         return content;
@@ -72,18 +75,29 @@ public:
 private:
     struct TLine {
         QByteArray text;    // without its line end
-        QByteArray ending;  // "\r\n", "\n" or nothing for a last line without one
+        QByteArray ending;  // "\r\n", "\n", "\r" or nothing for a last line without one
     };
     struct Position {
         int keyLine = -1;     // the key's line
         int sectionEnd = -1;  // where a new key of the first matching section goes
     };
 
-    static QByteArray LineEnding(const QByteArray &line)
+    // Where the line that begins at start ends: at CR LF, LF or CR, whichever
+    // comes first, or at the end of the content. Its line end goes to ending.
+    static qsizetype LineEnd(const QByteArray &content, qsizetype start, QByteArray &ending)
     {
-        if (line.endsWith("\r\n"))
-            return QByteArrayLiteral("\r\n");
-        return line.endsWith('\n') ? QByteArrayLiteral("\n") : QByteArray();
+        for (qsizetype index = start; index < content.size(); ++index) {
+            if (content[index] == '\n') {
+                ending = QByteArrayLiteral("\n");
+                return index;
+            }
+            if (content[index] == '\r') {
+                ending = content.mid(index, 2) == "\r\n" ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\r");
+                return index;
+            }
+        }
+        ending.clear();
+        return content.size();
     }
 
     static bool IsSectionLine(const QByteArray &trimmed) { return trimmed.startsWith('[') && trimmed.endsWith(']'); }
@@ -127,6 +141,9 @@ private:
         return found;
     }
 
+    static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+    QByteArray byteOrderMark;
     QList<TLine> lines;
     QByteArray newLine = QByteArrayLiteral("\n");
 };
@@ -235,8 +252,8 @@ bool TfmMain::WriteSettings()
     ini.SetValue(QStringLiteral("Tabok"), QStringLiteral("PlaySound"), Flag(Settings.PlaySound));
     ini.SetValue(QStringLiteral("Tabok"), QStringLiteral("AutoRotate"), Flag(Settings.AutoRotate));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ini.Content()) < 0 || !file.commit())
-        return fail(tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QString reason = WriteWholeFile(path, ini.Content());
+    if (!reason.isEmpty())
+        return fail(tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(path), reason));
     return true;
 }

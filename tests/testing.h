@@ -59,16 +59,16 @@ inline std::unique_ptr<QTemporaryDir> UseTemporaryHome()
     return home;
 }
 
-// While it lives, files cannot grow beyond a few bytes: writes fail as on a
+// While it lives, files cannot grow beyond room bytes: writes fail as on a
 // full disk, also for the superuser, whom a read-only folder does not stop.
 class TFullDisk {
 public:
-    TFullDisk()
+    explicit TFullDisk(rlim_t room = 100)
     {
         getrlimit(RLIMIT_FSIZE, &saved);
         previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = saved;
-        small.rlim_cur = 100;
+        small.rlim_cur = room;
         setrlimit(RLIMIT_FSIZE, &small);
     }
     ~TFullDisk()

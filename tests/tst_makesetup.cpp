@@ -105,6 +105,8 @@ private slots:
     void loadOfABadFileChangesNothing_data();
     void loadOfABadFileChangesNothing();
     void unreadableFileIsReported();
+    void loadedPositionIsWhatTheEngineHears_data();
+    void loadedPositionIsWhatTheEngineHears();
     void editSetupStartsTheGameWithHanToMove();
 
 private:
@@ -329,7 +331,7 @@ void TestMakeSetup::loadTakesAGoodFirstLine_data()
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "9/4k4/9/9/9/9/9/9/4K4/9 b 3 7\r\nmore\r\n")
                                      << "9/4k4/9/9/9/9/9/9/4K4/9 b 3 7" << 1;
     QTest::newRow("control characters and text around")
-        << QByteArray("pos\x1b 9/4k4/9/9/9/9/9/9/4K4/9 w 0 1\x07 end\n") << "pos 9/4k4/9/9/9/9/9/9/4K4/9 w 0 1 end" << 0;
+        << QByteArray("pos\x1b 9/4k4/9/9/9/9/9/9/4K4/9 w 0 1\x07 end\n") << "9/4k4/9/9/9/9/9/9/4K4/9 w 0 1" << 0;
 }
 
 void TestMakeSetup::loadTakesAGoodFirstLine()
@@ -394,6 +396,46 @@ void TestMakeSetup::unreadableFileIsReported()
     }
     QCOMPARE(fixture.Text(), QString(kShortFEN));
     QCOMPARE(CountPalette(fixture.editor.ShownCells()), 3);
+}
+
+void TestMakeSetup::loadedPositionIsWhatTheEngineHears_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("position");
+    QTest::newRow("text on both sides") << QByteArray("xx: ") + kStartFEN + " zz\r\n" << QString(kStartFEN);
+    QTest::newRow("a label before, Han to move")
+        << QByteArray("Position: 9/4k4/9/9/9/9/9/9/4K4/9 b 0 1\n") << "9/4k4/9/9/9/9/9/9/4K4/9 b 0 1";
+    QTest::newRow("counters as read") << QByteArray("[9/4k4/9/9/9/9/9/9/4K4/9 w 12 40]")
+                                      << "9/4k4/9/9/9/9/9/9/4K4/9 w 12 40";
+}
+
+// The FEN line holds the position read and nothing else, and the new game
+// sends the engine exactly that line.
+void TestMakeSetup::loadedPositionIsWhatTheEngineHears()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, position);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("position.fen");
+    QVERIFY(WriteFile(path, contents));
+    TWorkedEditor editor;
+    fmMakeSetup = &editor;
+    editor.PlaySound = [](int32_t) {};
+    QString shown;
+    editor.Work = [&](TWorkedEditor &worked) {
+        QVERIFY(worked.LoadFEN(path));
+        shown = worked.findChild<QLineEdit *>("eFEN")->text();
+    };
+    window->Game.Mode = gmSetup;
+    TSentRecorder sent(*window);
+    window->miEditSetupClick();
+    fmMakeSetup = nullptr;
+    QCOMPARE(shown, position);
+    QCOMPARE(editor.ShownCells().Position(), BoardOf(position));
+    QCOMPARE(window->Game.StartFEN, position);
+    QVERIFY2(sent.Commands.contains("setboard " + position), qPrintable(sent.Commands.join('|')));
+    QCOMPARE(window->Game.Boards[window->Game.CurPly], BoardOf(position));
+    QVERIFY(SyncWithEngine(*window));
 }
 
 // Edit Setup worked with the mouse: Clear, a Cho chariot and a Han cannon on

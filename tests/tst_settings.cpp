@@ -125,6 +125,13 @@ void TestSettings::reading_data()
                                        << DefaultsWith({"TimerIndex=3"});
     QTest::newRow("windows line ends") << QByteArray("[Rule]\r\nTimerIndex=3\r\n[Player]\r\nName=Kim\r\n")
                                        << DefaultsWith({"TimerIndex=3", "Name=Kim"});
+    QTest::newRow("byte-order mark before the first section")
+        << QByteArray("\xEF\xBB\xBF[Player]\r\nName=Kim\r\n[Rule]\r\nTimerIndex=3\r\n")
+        << DefaultsWith({"TimerIndex=3", "Name=Kim"});
+    QTest::newRow("old Mac line ends (CR only)") << QByteArray("[Player]\rName=Kim\r[Rule]\rTimerIndex=3\r")
+                                                 << DefaultsWith({"TimerIndex=3", "Name=Kim"});
+    QTest::newRow("mixed line ends") << QByteArray("[Player]\rName=Kim\r\n[Rule]\nTimerIndex=3")
+                                     << DefaultsWith({"TimerIndex=3", "Name=Kim"});
     QTest::newRow("korean name") << QByteArray("[Player]\nName=\xea\xb9\x80\xec\xb2\xa0\xec\x88\x98\n")
                                  << DefaultsWith({QStringLiteral("Name=") + QString::fromUtf8("김철수")});
     QTest::newRow("garbage") << QByteArray("\x01\x02 no ini here\n=\n[\n]\n") << DefaultsWith({});
@@ -260,6 +267,17 @@ void TestSettings::rewriteKeepsForeignBytesAndLineEnds_data()
         << QByteArray("[Window]\nLeft=10\n\n[Player]\nName=Human\n\n[Rule]\nVariantIndex=2\nTimerIndex=6\n\n"
                       "[Stockfish]\nMemoryIndex=3\nCores=2\nSearchDepth=20\n\n"
                       "[Tabok]\nBoardImage=0\nBoardSize=0\nPiecesImage=0\nPlaySound=1\nAutoRotate=1\n");
+    // The mark stays where it was and the first section is found: no second one is added.
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[Player]\r\nName=Kim\r\n")
+        << QByteArray("\xEF\xBB\xBF[Player]\r\nName=Human\r\n\r\n[Rule]\r\nVariantIndex=2\r\nTimerIndex=6\r\n\r\n"
+                      "[Stockfish]\r\nMemoryIndex=3\r\nCores=2\r\nSearchDepth=20\r\n\r\n"
+                      "[Tabok]\r\nBoardImage=0\r\nBoardSize=0\r\nPiecesImage=0\r\nPlaySound=1\r\nAutoRotate=1\r\n");
+    QTest::newRow("old Mac line ends (CR only)")
+        << QByteArray("[Player]\rName=Kim\r[Window]\rLeft=10\r[Rule]\rTimerIndex=4\r")
+        << QByteArray("[Player]\rName=Human\r[Window]\rLeft=10\r[Rule]\rTimerIndex=6\rVariantIndex=2\r\r"
+                      "[Stockfish]\rMemoryIndex=3\rCores=2\rSearchDepth=20\r\r"
+                      "[Tabok]\rBoardImage=0\rBoardSize=0\rPiecesImage=0\rPlaySound=1\rAutoRotate=1\r");
     QTest::newRow("own key as last line without a line end")
         << QByteArray("[Tabok]\r\nBoardSize=0\r\n[Rule]\r\nTimerIndex=1")
         << QByteArray("[Tabok]\r\nBoardSize=0\r\nBoardImage=0\r\nPiecesImage=0\r\nPlaySound=1\r\nAutoRotate=1\r\n"
