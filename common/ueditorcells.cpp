@@ -117,30 +117,7 @@ TBoard TEditorCells::Position() const
     return position;
 }
 
-QString TEditorCells::Placement() const
-{
-    const TBoard position = Position();
-    QStringList rows;
-    for (int32_t row = 0; row < kRows; ++row) {
-        QString text;
-        int32_t empty = 0;
-        for (int32_t column = 1; column < kFirstPaletteColumn; ++column) {
-            const int32_t piece = position.at(row, column);
-            if (piece == pcEmpty) {
-                ++empty;
-                continue;
-            }
-            if (empty > 0)
-                text += QString::number(empty);
-            empty = 0;
-            text += PieceToChar(piece);
-        }
-        if (empty > 0)
-            text += QString::number(empty);
-        rows << text;
-    }
-    return rows.join(QLatin1Char('/'));
-}
+QString TEditorCells::Placement() const { return PlacementText(Position()); }
 
 QString TEditorCells::ToFEN(int32_t sideToMove, int32_t halfMoves, int32_t fullMoves) const
 {

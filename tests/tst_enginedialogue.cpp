@@ -234,8 +234,8 @@ private slots:
     void commandIsOneLine();
     void endTest_data();
     void endTest();
-    void lateMoveOfOldGameIsIgnored();
-    void lateThinkingOfOldGameIsIgnored();
+    void lateLineOfOldGameIsIgnored_data();
+    void lateLineOfOldGameIsIgnored();
     void resultBoxHoldsBackLaterLines();
     void gameOverOnlyWhilePlaying_data();
     void gameOverOnlyWhilePlaying();
@@ -654,47 +654,44 @@ void TestEngineDialogue::endTest()
     QCOMPARE(std::count_if(log.begin(), log.end(), [](const QString &l) { return l.startsWith("Result is "); }), 1);
 }
 
-void TestEngineDialogue::lateMoveOfOldGameIsIgnored()
+void TestEngineDialogue::lateLineOfOldGameIsIgnored_data()
 {
-    QTemporaryDir folder;
-    auto main = MakeMainWithStandIn(folder, "sleep 0.5; echo 'move a6a5'");
-    QVERIFY(StartGame(*main, GameOptions()));
-    UserMove(*main, "b0c2");
-    // A new game at once: the engine's reply to the old game arrives after it was sent.
-    const int32_t ping = main->Engine.PingNo;
-    QVERIFY(StartGame(*main, GameOptions()));
-    const QStringList log = LogLines(*main);
-    QVERIFY(log.indexOf("< move a6a5") >= 0);
-    QVERIFY(log.indexOf("< move a6a5") < log.indexOf(QString("< pong %1").arg(ping)));
-    QVERIFY(log.contains("ignoring move of the game before a6a5"));
-    QVERIFY(!log.contains("applying move a6a5"));
-    QCOMPARE(main->Game.LastPly, 0);
-    QCOMPARE(GameLines(*main).size(), 5);
-
-    UserMove(*main, "b0c2");
-    QVERIFY(WaitForLog(*main, "applying move a6a5", 5000));
-    QCOMPARE(main->Game.LastPly, 2);
-    QCOMPARE(main->Game.Moves[2], QString("a6a5"));
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("note");  // the protocol log's note of the ignored line
+    QTest::newRow("move") << "move a6a5" << "ignoring move of the game before a6a5";
+    QTest::newRow("thinking") << "25 8 100 5000 25 50000 0 h7h6" << "";
 }
 
-void TestEngineDialogue::lateThinkingOfOldGameIsIgnored()
+void TestEngineDialogue::lateLineOfOldGameIsIgnored()
 {
+    QFETCH(QString, line);
+    QFETCH(QString, note);
     QTemporaryDir folder;
-    auto main = MakeMainWithStandIn(folder, "sleep 0.5; echo '25 8 100 5000 25 50000 0 h7h6'");
+    auto main = MakeMainWithStandIn(folder, "sleep 0.5; echo '" + line.toUtf8() + "'");
     QVERIFY(StartGame(*main, GameOptions()));
     UserMove(*main, "b0c2");
-    // A new game at once: the old search's line comes between its ping and pong.
+    // A new game at once: the engine's line of the old game comes between its ping and pong.
     const int32_t ping = main->Engine.PingNo;
     QVERIFY(StartGame(*main, GameOptions()));
     const QStringList log = LogLines(*main);
-    QVERIFY(log.indexOf("< 25 8 100 5000 25 50000 0 h7h6") >= 0);
-    QVERIFY(log.indexOf("< 25 8 100 5000 25 50000 0 h7h6") < log.indexOf(QString("< pong %1").arg(ping)));
+    QVERIFY(log.indexOf("< " + line) >= 0);
+    QVERIFY(log.indexOf("< " + line) < log.indexOf(QString("< pong %1").arg(ping)));
+    if (!note.isEmpty())
+        QVERIFY(log.contains(note));
+    QVERIFY(!log.contains("applying move a6a5"));
+    QCOMPARE(main->Game.LastPly, 0);
     QCOMPARE(main->Engine.ThinkRes.Depth, 0);
+    QCOMPARE(GameLines(*main).size(), 5);
 
     // The first move of the new game carries no score of the old search.
     UserMove(*main, "b0c2");
     QCOMPARE(main->Game.Scores[1], 0.0);
     QCOMPARE(GameLines(*main).last(), QString("1. b0c2"));
+    if (line.startsWith("move ")) {
+        QVERIFY(WaitForLog(*main, "applying move a6a5", 5000));
+        QCOMPARE(main->Game.LastPly, 2);
+        QCOMPARE(main->Game.Moves[2], QString("a6a5"));
+    }
 }
 
 void TestEngineDialogue::resultBoxHoldsBackLaterLines()
