@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -440,8 +441,13 @@ void TestSettingsDialog::openGraphMovesBelowTheResizedWindow()
     QVERIFY(graph.isVisible());
     RunSettings([](TfmSettings &shown) { Child<QRadioButton>(shown, "rbBoardSize1")->setChecked(true); }, true);
     QVERIFY(graph.isVisible());
-    QCOMPARE(graph.pos(), QPoint(window->x() - 5, window->y() + window->height() + 24));
-    QCOMPARE(graph.width(), window->width());
+    // Below the resized window and as wide, as far as the screen allows.
+    const QRect available = window->screen()->availableGeometry();
+    QCOMPARE(graph.pos(), TfmEvalGraph::PlaceBelowIn(window->frameGeometry(), graph.frameGeometry().size(), available));
+    if (window->frameGeometry().width() <= available.width())
+        QCOMPARE(graph.width(), window->width());
+    else
+        QCOMPARE(graph.frameGeometry().width(), available.width());
     fmEvalGraph = nullptr;
     window->hide();
 }
