@@ -24,8 +24,8 @@ const QColor kChoColour(0, 0, 255);
 const QColor kHanColour(255, 0, 0);
 const QColor kShownMoveColour(0, 128, 0);
 constexpr double kScoreLimit = 75.0;
-constexpr int32_t kGuideLineEnd = 51;
-constexpr int32_t kGreenBarStale = -2;  // no move: the green bar is drawn anew  // the zero line and the fixed marks reach full move 51
+constexpr int32_t kGuideLineEnd = 51;   // the zero line and the fixed marks reach full move 51
+constexpr int32_t kGreenBarStale = -2;  // no move: the green bar is drawn anew
 
 // Equal scores, a score that is not a number equal to another such.
 bool SameScores(const std::vector<double> &a, const std::vector<double> &b)
