@@ -14,6 +14,7 @@
 #include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QValueAxis>
@@ -475,13 +476,17 @@ void TestEvalGraph::graphOpensOnTheScreenAtBoardSize200()
     fmEvalGraph = &graph;
     window->Settings.BoardSize = 3;
     window->ApplyBoardSize();
+    const auto restore = qScopeGuard([this] {
+        window->hide();
+        window->Settings.BoardSize = 0;
+        window->ApplyBoardSize();
+    });
     const QRect available = window->screen()->availableGeometry();
-    QCOMPARE(available.size(), QSize(1920, 1080));
     window->show();
     window->move(available.topLeft());
     QVERIFY(testing::WaitFor([&] { return window->pos() == available.topLeft(); }, 5000));
-    QVERIFY2(window->frameGeometry().height() + graph.height() > available.height(),
-             qPrintable(QString::number(window->frameGeometry().height())));
+    if (window->frameGeometry().height() + graph.height() <= available.height())
+        QSKIP("This screen has room for the graph below the main window");
     window->miEvalGraphClick();
     QVERIFY(QTest::qWaitForWindowExposed(&graph));
     QVERIFY(testing::WaitFor([&] { return available.contains(graph.frameGeometry()); }, 5000));
@@ -495,11 +500,6 @@ void TestEvalGraph::graphOpensOnTheScreenAtBoardSize200()
     QVERIFY(available.contains(graph.frameGeometry()));
     window->move(window->x(), window->y() - 300);
     QVERIFY(testing::WaitFor([&] { return graph.pos() == placed + QPoint(40, -300); }, 5000));
-
-    fmEvalGraph = nullptr;
-    window->hide();
-    window->Settings.BoardSize = 0;
-    window->ApplyBoardSize();
 }
 
 void TestEvalGraph::graphFollowsMovesOfTheMainWindow()
