@@ -3,6 +3,7 @@
 #include "boardtesting.h"
 #include "dialogs/uevalgraph.h"
 #include "dialogs/usettings.h"
+#include "graphtesting.h"
 #include "startuptesting.h"
 
 #include <QButtonGroup>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -441,13 +441,8 @@ void TestSettingsDialog::openGraphMovesBelowTheResizedWindow()
     QVERIFY(graph.isVisible());
     RunSettings([](TfmSettings &shown) { Child<QRadioButton>(shown, "rbBoardSize1")->setChecked(true); }, true);
     QVERIFY(graph.isVisible());
-    // Below the resized window and as wide, as far as the screen allows.
-    const QRect available = window->screen()->availableGeometry();
-    QCOMPARE(graph.pos(), TfmEvalGraph::PlaceBelowIn(window->frameGeometry(), graph.frameGeometry().size(), available));
-    if (window->frameGeometry().width() <= available.width())
-        QCOMPARE(graph.width(), window->width());
-    else
-        QCOMPARE(graph.frameGeometry().width(), available.width());
+    const QString misplaced = testing::GraphPlacedBelow(*window, graph);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     fmEvalGraph = nullptr;
     window->hide();
 }
