@@ -28,31 +28,67 @@ struct TGraphScores {
 // The scores of the live game, or of the loaded record while it is replayed.
 TGraphScores GraphScoresOf(const TGame &game, const TPGN &pgn);
 
+// The vertical axis: its range, its number of labelled ticks and the decimals
+// of the labels.
+struct TScoreAxisRange {
+    double Min = 0;
+    double Max = 0;
+    int TickCount = 0;
+    int Decimals = 0;
+    bool operator==(const TScoreAxisRange &other) const
+    {
+        return Min == other.Min && Max == other.Max && TickCount == other.TickCount && Decimals == other.Decimals;
+    }
+};
+
 class TfmEvalGraph : public QWidget {
     Q_OBJECT
 public:
     explicit TfmEvalGraph(QWidget *parent = nullptr);
     ~TfmEvalGraph() override;
 
-    // Redraws every bar and the axis marks from these scores; they are kept
-    // for View2.
+    // Shows these scores. The bars, the axis marks and the vertical range are
+    // rebuilt only when the scores differ from those on show; otherwise only
+    // the green bar moves.
     void UpdateGraph(const TGraphScores &scores);
     // A score limited to -75..75 pawns; a value that is not a number passes.
     static double ClampScore(double x);
     // The chart's x of the left edge of a full move's slot (full moves count from 1).
     static double SlotLeft(int32_t fullMove);
+    // A range with round ticks that holds low..high and at least one pawn each
+    // way; its tick labels all differ.
+    static TScoreAxisRange ScoreAxisRange(double low, double high);
+    // Every how many marks one is labelled, so that labels labelWidth pixels
+    // wide never crowd each other on a bottom axis plotWidth pixels wide.
+    static int32_t MarkLabelStep(int32_t markCount, double plotWidth, double labelWidth);
+
+    // Opens the window just below the main window, or as low as it still fits
+    // on the main window's screen; its width follows the main window.
+    void PlaceBelow(const QWidget &mainWindow);
+    // Moves the open window along with the main window, within its screen.
+    void MoveBy(int32_t dx, int32_t dy);
+    // Where a window whose frame is graphFrame goes: below mainFrame when it
+    // fits there, else at the lowest place in available.
+    static QPoint PlaceBelowIn(const QRect &mainFrame, const QSize &graphFrame, const QRect &available);
+    // The nearest place of frame that lies within available.
+    static QPoint KeptInside(const QRect &frame, const QRect &available);
 
     // The chart's parts, read by the tests.
     QBarSet &ChoBars() { return *cbsChoScore; }
     QBarSet &HanBars() { return *cbsHanScore; }
     QCategoryAxis &AxisX() { return *lcsAxisX; }
+    QValueAxis &MarkAxis() { return *axisMarks; }
     QValueAxis &AxisY() { return *axisY; }
     QLineSeries &GuideLine() { return *clsGuideLine; }
+    QLineSeries &GreenBarTop() { return *greenTop; }
+    QChart &Chart() { return *chart; }
 
 private:
     void BuildChart();
     void FillBars();
-    void FillAxisMarks(int32_t choBars);
+    void ShowGreenBar();
+    void FillAxisMarks();
+    void LabelMarks();
     void FitVerticalRange();
     void chkInvertChange();
     void chkView2Change();
@@ -62,9 +98,17 @@ private:
     QBarSet *cbsChoScore = nullptr;
     QBarSet *cbsHanScore = nullptr;
     QLineSeries *clsGuideLine = nullptr;
-    QCategoryAxis *lcsAxisX = nullptr;
+    QCategoryAxis *lcsAxisX = nullptr;  // the labels of the bottom marks
+    QValueAxis *axisMarks = nullptr;    // the bottom marks, every ten full moves
     QValueAxis *axisY = nullptr;
     TGraphScores shown;
+    bool barsUpToDate = false;  // the bars show shown.Scores with View2 as it is
+    QLineSeries *greenTop = nullptr;   // the green bar: its top edge
+    QLineSeries *greenBase = nullptr;  // and its edge on the zero line
+    int32_t greenMove = -2;            // the move whose bar is green, -1 for none
+    int32_t lastMark = 0;
+    int32_t labelStep = 0;
+    TScoreAxisRange verticalRange;
 };
 
 extern TfmEvalGraph *fmEvalGraph;

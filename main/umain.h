@@ -233,6 +233,7 @@ public:
     void bnLastClick();
     void ShowLivePly(int32_t ply);
     void ShowReplayIndex(int32_t index);
+    void StepReplay(int32_t index, int32_t soundEffect);
 
     // --- PGN files and record loading (umain_pgn.cpp, umain_gib.cpp) ---
     void miSavePGNClick();

@@ -246,9 +246,7 @@ void TfmMain::miEvalGraphClick()
     fmEvalGraph->UpdateGraph(GraphScoresOf(Game, Pgn));
     if (fmEvalGraph->isVisible())
         return;
-    fmEvalGraph->resize(width(), fmEvalGraph->height());
-    fmEvalGraph->show();
-    fmEvalGraph->move(x() - 5, y() + height() + 24);
+    fmEvalGraph->PlaceBelow(*this);
     GraphLastTop = y();
     GraphLastLeft = x();
 }
@@ -259,15 +257,15 @@ void TfmMain::moveEvent(QMoveEvent *event)
     FormChangeBounds();
 }
 
-// An open graph window keeps its place relative to the main window; a change
-// of the main window's size does not touch it.
+// An open graph window keeps its place relative to the main window, as far
+// as the screen allows; a change of the main window's size does not touch it.
 void TfmMain::FormChangeBounds()
 {
     if (!fmEvalGraph || !fmEvalGraph->isVisible())
         return;
     const int32_t dy = y() - GraphLastTop;
     const int32_t dx = x() - GraphLastLeft;
-    fmEvalGraph->move(fmEvalGraph->x() + dx, fmEvalGraph->y() + dy);
+    fmEvalGraph->MoveBy(dx, dy);
     GraphLastTop = y();
     GraphLastLeft = x();
 }

@@ -33,43 +33,43 @@ void TfmMain::miNextMoveClick()
         ShowLivePly(Game.CurPly + 1);
 }
 
+// Shows a position of the record; the caller refreshes the graph (a record
+// load does so once, when it is done).
 void TfmMain::ShowReplayIndex(int32_t index)
 {
     Pgn.CurIndex = index;
     ShowReplayPosition(index);
     ui->bvBoard->repaint();
     ui->laIndex->setText(QStringLiteral("%1/%2").arg(Pgn.CurIndex).arg(Pgn.LastIndex + 1));
+}
+
+void TfmMain::StepReplay(int32_t index, int32_t soundEffect)
+{
+    PlaySoundEffect(soundEffect);
+    ShowReplayIndex(index);
     RefreshVisibleGraph();
 }
 
 void TfmMain::bnFirstClick()
 {
-    if (Game.Mode != gmReplay || Pgn.CurIndex <= Pgn.FirstIndex)
-        return;
-    PlaySoundEffect(seReady);
-    ShowReplayIndex(Pgn.FirstIndex);
+    if (Game.Mode == gmReplay && Pgn.CurIndex > Pgn.FirstIndex)
+        StepReplay(Pgn.FirstIndex, seReady);
 }
 
 void TfmMain::bnPrevClick()
 {
-    if (Game.Mode != gmReplay || Pgn.CurIndex <= Pgn.FirstIndex)
-        return;
-    PlaySoundEffect(seMove);
-    ShowReplayIndex(Pgn.CurIndex - 1);
+    if (Game.Mode == gmReplay && Pgn.CurIndex > Pgn.FirstIndex)
+        StepReplay(Pgn.CurIndex - 1, seMove);
 }
 
 void TfmMain::bnNextClick()
 {
-    if (Game.Mode != gmReplay || Pgn.CurIndex > Pgn.LastIndex)
-        return;
-    PlaySoundEffect(seMove);
-    ShowReplayIndex(Pgn.CurIndex + 1);
+    if (Game.Mode == gmReplay && Pgn.CurIndex <= Pgn.LastIndex)
+        StepReplay(Pgn.CurIndex + 1, seMove);
 }
 
 void TfmMain::bnLastClick()
 {
-    if (Game.Mode != gmReplay || Pgn.CurIndex > Pgn.LastIndex)
-        return;
-    PlaySoundEffect(seGameOver);
-    ShowReplayIndex(Pgn.LastIndex + 1);
+    if (Game.Mode == gmReplay && Pgn.CurIndex <= Pgn.LastIndex)
+        StepReplay(Pgn.LastIndex + 1, seGameOver);
 }

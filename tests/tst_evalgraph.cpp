@@ -2,13 +2,21 @@
 // green bar of the position on show, axis marks, and the window beside the
 // main window.
 #include "dialogs/uevalgraph.h"
+#include "longrecord.h"
 #include "startuptesting.h"
 
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QChart>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QValueAxis>
 #include <cmath>
 
@@ -21,15 +29,76 @@ QList<double> Values(const QBarSet &bars)
     return values;
 }
 
-// "cho 2", "han 1" or "none": the green bar.
+// "cho 2", "han 1" or "none": the bar that the green rectangle covers, or
+// what is wrong with the rectangle.
 QString GreenBar(TfmEvalGraph &graph)
 {
-    QStringList green;
-    for (const int index : graph.ChoBars().selectedBars())
-        green << QStringLiteral("cho %1").arg(index);
-    for (const int index : graph.HanBars().selectedBars())
-        green << QStringLiteral("han %1").arg(index);
-    return green.isEmpty() ? QStringLiteral("none") : green.join(QLatin1Char(','));
+    const QList<QPointF> top = graph.GreenBarTop().points();
+    if (top.isEmpty())
+        return QStringLiteral("none");
+    if (top.size() != 2 || top[1].x() - top[0].x() != 0.5 || top[0].y() != top[1].y())
+        return QStringLiteral("not a bar");
+    // Cho's bar of full move i + 1 starts at SlotLeft(i + 1), Han's half a slot further.
+    const double fromFirst = top[0].x() - TfmEvalGraph::SlotLeft(1);
+    const int index = static_cast<int>(std::floor(fromFirst));
+    const bool han = fromFirst - index == 0.5;
+    const QBarSet &bars = han ? graph.HanBars() : graph.ChoBars();
+    if (index >= bars.count() || bars.at(index) != top[0].y())
+        return QStringLiteral("not as high as its bar");
+    return QStringLiteral("%1 %2").arg(han ? "han" : "cho").arg(index);
+}
+
+QAreaSeries *GreenArea(TfmEvalGraph &graph)
+{
+    for (QAbstractSeries *series : graph.Chart().series())
+        if (auto *area = qobject_cast<QAreaSeries *>(series))
+            return area;
+    return nullptr;
+}
+
+// The labels the chart draws below its plot (bottom) or left of it, with
+// their boxes, from left to right or from the bottom up.
+QList<QPair<QRectF, QString>> DrawnLabelBoxes(TfmEvalGraph &graph, Qt::Alignment side)
+{
+    const QRectF plot = graph.Chart().plotArea();
+    QList<QPair<double, QPair<QRectF, QString>>> found;
+    for (QGraphicsItem *item : graph.Chart().scene()->items()) {
+        const auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const QRectF box = text->sceneBoundingRect();
+        if (side == Qt::AlignBottom && box.top() >= plot.bottom())
+            found.append({box.center().x(), {box, text->toPlainText()}});
+        else if (side == Qt::AlignLeft && box.right() <= plot.left())
+            found.append({-box.center().y(), {box, text->toPlainText()}});
+    }
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QPair<QRectF, QString>> boxes;
+    for (const auto &label : found)
+        boxes << label.second;
+    return boxes;
+}
+
+QStringList DrawnLabels(TfmEvalGraph &graph, Qt::Alignment side)
+{
+    QStringList labels;
+    for (const auto &label : DrawnLabelBoxes(graph, side))
+        labels << label.second;
+    return labels;
+}
+
+// Shows the graph and lets it lay out its axes.
+bool ShowLaidOut(TfmEvalGraph &graph)
+{
+    graph.show();
+    if (!QTest::qWaitForWindowExposed(&graph))
+        return false;
+    return testing::WaitFor([&] { return !DrawnLabels(graph, Qt::AlignBottom).isEmpty(); }, 5000);
+}
+
+bool IsShortened(const QString &label)
+{
+    return label.contains(QChar(0x2026)) || label.contains(QLatin1String("..."));
 }
 
 TGraphScores ScoresOfMoves(int count, int shown)
@@ -64,10 +133,17 @@ private slots:
     void scoresAreClampedTo75();
     void axisMarks_data();
     void axisMarks();
+    void verticalLabels_data();
+    void verticalLabels();
+    void stepChangesOnlyTheGreenBar();
     void invertTurnsTheChartOnly();
     void windowSizeAndClose();
+    void placeBelowIn_data();
+    void placeBelowIn();
+    void graphOpensOnTheScreenAtBoardSize200();
     void graphFollowsMovesOfTheMainWindow();
     void steppingMovesTheGreenBar();
+    void longRecordStepsWithReadableAxis();
 
 private:
     QTemporaryDir programFolder;
@@ -118,8 +194,8 @@ void TestEvalGraph::bars()
     QCOMPARE(Values(graph.ChoBars()), cho);
     QCOMPARE(Values(graph.HanBars()), han);
     QCOMPARE(GreenBar(graph), green);
-    QCOMPARE(graph.ChoBars().selectedColor(), QColor(0, 128, 0));
-    QCOMPARE(graph.HanBars().selectedColor(), QColor(0, 128, 0));
+    QVERIFY(GreenArea(graph));
+    QCOMPARE(GreenArea(graph)->color(), QColor(0, 128, 0));
     QCOMPARE(graph.ChoBars().color(), QColor(Qt::blue));
     QCOMPARE(graph.HanBars().color(), QColor(Qt::red));
 }
@@ -193,32 +269,137 @@ void TestEvalGraph::scoresAreClampedTo75()
 void TestEvalGraph::axisMarks_data()
 {
     QTest::addColumn<int>("fullMoves");
-    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<int>("lastMark");
+    QTest::addColumn<int>("width");
 
-    QTest::newRow("no game") << 0 << MarksUpTo(51);
-    QTest::newRow("30 full moves") << 30 << MarksUpTo(51);
-    QTest::newRow("50 full moves") << 50 << MarksUpTo(61);
-    QTest::newRow("57 full moves") << 57 << MarksUpTo(61);
-    QTest::newRow("60 full moves") << 60 << MarksUpTo(71);
+    QTest::newRow("no game") << 0 << 51 << 797;
+    QTest::newRow("30 full moves") << 30 << 51 << 797;
+    QTest::newRow("50 full moves") << 50 << 61 << 797;
+    QTest::newRow("57 full moves") << 57 << 61 << 797;
+    QTest::newRow("60 full moves") << 60 << 71 << 797;
+    QTest::newRow("500 plies") << 250 << 261 << 797;
+    QTest::newRow("1000 plies") << 500 << 511 << 797;
+    QTest::newRow("1000 plies, narrowest window") << 500 << 511 << 400;
+    QTest::newRow("1000 plies, full-screen window") << 500 << 511 << 1900;
 }
 
 void TestEvalGraph::axisMarks()
 {
     QFETCH(int, fullMoves);
-    QFETCH(QStringList, marks);
+    QFETCH(int, lastMark);
+    QFETCH(int, width);
 
     TfmEvalGraph graph;
+    graph.resize(width, graph.height());
     graph.UpdateGraph(ScoresOfMoves(2 * fullMoves, 0));
-    QCOMPARE(graph.AxisX().categoriesLabels(), marks);
-    for (const QString &mark : marks)
-        QCOMPARE(graph.AxisX().endValue(mark), TfmEvalGraph::SlotLeft(mark.toInt()));
+    QVERIFY(ShowLaidOut(graph));
+    // A mark every ten full moves, from 1 to the last mark.
+    QCOMPARE(graph.MarkAxis().tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(graph.MarkAxis().tickAnchor(), TfmEvalGraph::SlotLeft(1));
+    QCOMPARE(graph.MarkAxis().tickInterval(), 10.0);
+    QCOMPARE(graph.MarkAxis().min(), TfmEvalGraph::SlotLeft(1));
+    QCOMPARE(graph.MarkAxis().max(), TfmEvalGraph::SlotLeft(lastMark));
+    QCOMPARE(graph.AxisX().min(), graph.MarkAxis().min());
+    QCOMPARE(graph.AxisX().max(), graph.MarkAxis().max());
+    QVERIFY(graph.AxisX().max() >= TfmEvalGraph::SlotLeft(fullMoves + 1));
     // The zero line always runs from full move 1 to 51.
     const QList<QPointF> guide = graph.GuideLine().points();
     QCOMPARE(guide, (QList<QPointF>{{TfmEvalGraph::SlotLeft(1), 0}, {TfmEvalGraph::SlotLeft(51), 0}}));
-    // Every bar and every mark lies within the horizontal range.
-    QCOMPARE(graph.AxisX().min(), TfmEvalGraph::SlotLeft(1));
-    QCOMPARE(graph.AxisX().max(), TfmEvalGraph::SlotLeft(marks.last().toInt()));
-    QVERIFY(graph.AxisX().max() >= TfmEvalGraph::SlotLeft(fullMoves + 1));
+
+    // The labels name marks from 1 on, evenly, each at its mark, whole and apart.
+    const auto drawn = DrawnLabelBoxes(graph, Qt::AlignBottom);
+    const QStringList labels = DrawnLabels(graph, Qt::AlignBottom);
+    QVERIFY2(labels.size() >= 3, qPrintable(labels.join(' ')));
+    QCOMPARE(labels.first(), QStringLiteral("1"));
+    const int step = labels.at(1).toInt() - 1;
+    QVERIFY2(step > 0 && step % 10 == 0, qPrintable(labels.join(' ')));
+    QCOMPARE(labels, graph.AxisX().categoriesLabels());
+    for (int index = 0; index < labels.size(); ++index) {
+        QVERIFY2(!IsShortened(labels.at(index)), qPrintable(labels.join(' ')));
+        QCOMPARE(labels.at(index), QString::number(1 + index * step));
+        QCOMPARE(graph.AxisX().endValue(labels.at(index)), TfmEvalGraph::SlotLeft(1 + index * step));
+        if (index > 0)
+            QVERIFY(drawn.at(index - 1).first.right() < drawn.at(index).first.left());
+    }
+    QVERIFY(labels.last().toInt() + step > lastMark);
+    // A short game has room for every label.
+    if (lastMark <= 71)
+        QCOMPARE(labels, MarksUpTo(lastMark));
+}
+
+void TestEvalGraph::verticalLabels_data()
+{
+    QTest::addColumn<QList<double>>("scores");
+
+    QTest::newRow("no moves") << QList<double>{};
+    QTest::newRow("tiny scores") << QList<double>{-0.01, 0.01, -0.01};
+    QTest::newRow("all zero") << QList<double>{0, 0, 0, 0};
+    QTest::newRow("a few pawns") << QList<double>{3.2, 2.7, -1.5, 0.4};
+    QTest::newRow("a mate") << QList<double>{1000.05, -2.0};
+    QTest::newRow("both mates") << QList<double>{120.0, -120.0};
+}
+
+// Labels that differ, and a range of at least a pawn each way that holds every bar.
+void TestEvalGraph::verticalLabels()
+{
+    QFETCH(QList<double>, scores);
+
+    TfmEvalGraph graph;
+    graph.UpdateGraph({std::vector<double>(scores.begin(), scores.end()), 1});
+    QVERIFY(ShowLaidOut(graph));
+    const QStringList labels = DrawnLabels(graph, Qt::AlignLeft);
+    QVERIFY2(labels.size() >= 3, qPrintable(labels.join(' ')));
+    QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    double previous = -std::numeric_limits<double>::infinity();
+    for (const QString &label : labels) {
+        bool number = false;
+        const double value = label.toDouble(&number);
+        QVERIFY2(number && !IsShortened(label), qPrintable(label));
+        QVERIFY2(value > previous, qPrintable(labels.join(' ')));
+        QVERIFY2(!(value == 0 && label.startsWith('-')), qPrintable(label));
+        previous = value;
+    }
+    const QValueAxis &axis = graph.AxisY();
+    QVERIFY(axis.min() <= -1 && axis.max() >= 1);
+    QCOMPARE(labels.first().toDouble(), axis.min());
+    QCOMPARE(labels.last().toDouble(), axis.max());
+    for (const QBarSet *bars : {&graph.ChoBars(), &graph.HanBars()})
+        for (int index = 0; index < bars->count(); ++index)
+            QVERIFY(bars->at(index) >= axis.min() && bars->at(index) <= axis.max());
+    // A score of a hundredth of a pawn is a bar of at most a hundredth of the height.
+    if (QTest::currentDataTag() == QLatin1String("tiny scores"))
+        QVERIFY(0.01 / (axis.max() - axis.min()) <= 0.01);
+}
+
+// A step on a long record moves the green bar and rebuilds nothing else.
+void TestEvalGraph::stepChangesOnlyTheGreenBar()
+{
+    TfmEvalGraph graph;
+    graph.UpdateGraph(ScoresOfMoves(1000, 500));
+    QVERIFY(ShowLaidOut(graph));
+    QCOMPARE(GreenBar(graph), QStringLiteral("han 249"));
+    QSignalSpy choBars(&graph.ChoBars(), &QBarSet::valuesAdded);
+    QSignalSpy hanBars(&graph.HanBars(), &QBarSet::valuesAdded);
+    QSignalSpy choChanged(&graph.ChoBars(), &QBarSet::valueChanged);
+    QSignalSpy vertical(&graph.AxisY(), &QValueAxis::rangeChanged);
+    QSignalSpy marks(&graph.MarkAxis(), &QValueAxis::rangeChanged);
+    QSignalSpy labels(&graph.AxisX(), &QCategoryAxis::categoriesChanged);
+    const QList<QPair<int, QString>> steps = {
+        {501, "cho 250"}, {500, "han 249"}, {499, "cho 249"}, {0, "none"}, {1000, "han 499"}, {1, "cho 0"}};
+    for (const auto &[shown, green] : steps) {
+        graph.UpdateGraph(ScoresOfMoves(1000, shown));
+        QCOMPARE(GreenBar(graph), green);
+    }
+    for (const QSignalSpy *spy : {&choBars, &hanBars, &choChanged, &vertical, &marks, &labels})
+        QCOMPARE(spy->count(), 0);
+
+    // New scores are drawn anew.
+    TGraphScores changed = ScoresOfMoves(1000, 1);
+    changed.Scores[0] = -90;
+    graph.UpdateGraph(changed);
+    QCOMPARE(graph.ChoBars().at(0), -75.0);
+    QCOMPARE(GreenBar(graph), QStringLiteral("cho 0"));
+    QVERIFY(graph.AxisY().min() <= -75);
 }
 
 void TestEvalGraph::invertTurnsTheChartOnly()
@@ -251,6 +432,76 @@ void TestEvalGraph::windowSizeAndClose()
     QVERIFY(!graph.isVisible());
 }
 
+void TestEvalGraph::placeBelowIn_data()
+{
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QSize>("graphFrame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("place");
+
+    const QRect fullHd(0, 0, 1920, 1080);
+    QTest::newRow("room below") << QRect(100, 50, 900, 700) << QSize(900, 200) << fullHd << QPoint(100, 750);
+    QTest::newRow("just room below") << QRect(0, 0, 900, 880) << QSize(900, 200) << fullHd << QPoint(0, 880);
+    QTest::newRow("board at 200%") << QRect(0, 0, 1100, 1073) << QSize(1100, 200) << fullHd << QPoint(0, 880);
+    QTest::newRow("main window partly below the screen")
+        << QRect(10, 900, 800, 600) << QSize(800, 200) << fullHd << QPoint(10, 880);
+    QTest::newRow("main window partly right of the screen")
+        << QRect(1500, 0, 900, 500) << QSize(900, 200) << fullHd << QPoint(1020, 500);
+    QTest::newRow("main window partly above and left of the screen")
+        << QRect(-50, -100, 800, 300) << QSize(800, 200) << fullHd << QPoint(0, 200);
+    QTest::newRow("panel at the top of the screen")
+        << QRect(0, 30, 1000, 1000) << QSize(1000, 200) << QRect(0, 30, 1920, 1050) << QPoint(0, 880);
+    QTest::newRow("second screen") << QRect(2000, 100, 900, 700) << QSize(900, 200) << QRect(1920, 0, 1280, 1024)
+                                   << QPoint(2000, 800);
+    QTest::newRow("graph taller than the screen")
+        << QRect(0, 0, 800, 500) << QSize(800, 700) << QRect(0, 0, 800, 600) << QPoint(0, 0);
+}
+
+void TestEvalGraph::placeBelowIn()
+{
+    QFETCH(QRect, mainFrame);
+    QFETCH(QSize, graphFrame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, place);
+
+    QCOMPARE(TfmEvalGraph::PlaceBelowIn(mainFrame, graphFrame, available), place);
+}
+
+// The main window at board size 200% nearly fills a full-HD screen: the graph
+// opens at the bottom of the screen, over the main window, and stays on the
+// screen when the main window moves.
+void TestEvalGraph::graphOpensOnTheScreenAtBoardSize200()
+{
+    TfmEvalGraph graph(window.get());
+    fmEvalGraph = &graph;
+    window->Settings.BoardSize = 3;
+    window->ApplyBoardSize();
+    const auto restore = qScopeGuard([this] {
+        window->hide();
+        window->Settings.BoardSize = 0;
+        window->ApplyBoardSize();
+    });
+    const QRect available = window->screen()->availableGeometry();
+    window->show();
+    window->move(available.topLeft());
+    QVERIFY(testing::WaitFor([&] { return window->pos() == available.topLeft(); }, 5000));
+    if (window->frameGeometry().height() + graph.height() <= available.height())
+        QSKIP("This screen has room for the graph below the main window");
+    window->miEvalGraphClick();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    QVERIFY(testing::WaitFor([&] { return available.contains(graph.frameGeometry()); }, 5000));
+    QCOMPARE(graph.frameGeometry().bottom(), available.bottom());
+    QCOMPARE(graph.x(), window->x());
+
+    // Moving the main window down would take the graph off the screen: it stays at the bottom.
+    const QPoint placed = graph.pos();
+    window->move(window->x() + 40, window->y() + 100);
+    QVERIFY(testing::WaitFor([&] { return graph.pos() == placed + QPoint(40, 0); }, 5000));
+    QVERIFY(available.contains(graph.frameGeometry()));
+    window->move(window->x(), window->y() - 300);
+    QVERIFY(testing::WaitFor([&] { return graph.pos() == placed + QPoint(40, -300); }, 5000));
+}
+
 void TestEvalGraph::graphFollowsMovesOfTheMainWindow()
 {
     TfmEvalGraph graph(window.get());
@@ -260,6 +511,9 @@ void TestEvalGraph::graphFollowsMovesOfTheMainWindow()
     QVERIFY(testing::WaitFor([&] { return window->pos() == QPoint(200, 150); }, 5000));
     window->miEvalGraphClick();
     QVERIFY(graph.isVisible());
+    // Just below the main window, as wide as it.
+    QVERIFY(testing::WaitFor([&] { return graph.pos() == QPoint(200, window->frameGeometry().bottom() + 1); }, 5000));
+    QCOMPARE(graph.width(), window->width());
     const QPoint placed = graph.pos();
     const QSize graphSize = graph.size();
 
@@ -312,5 +566,58 @@ void TestEvalGraph::steppingMovesTheGreenBar()
     game.Mode = gmSetup;
 }
 
-TABOK_MAIN_WINDOW_TEST_MAIN(TestEvalGraph)
+// A 1,000-ply record loaded with the graph open: the graph follows every step
+// and its bottom labels read as numbers.
+void TestEvalGraph::longRecordStepsWithReadableAxis()
+{
+    TfmEvalGraph graph(window.get());
+    fmEvalGraph = &graph;
+    window->show();
+    window->move(0, 0);
+    window->miEvalGraphClick();
+    QVERIFY(ShowLaidOut(graph));
+    const QString path = programFolder.filePath(QStringLiteral("long.pgn"));
+    QVERIFY(testing::WriteBytes(path, testing::ChariotShuffleRecord(1000).toUtf8()));
+    QSignalSpy rebuilt(&graph.ChoBars(), &QBarSet::valuesAdded);
+    window->OpenRecordFile(path);
+    QCOMPARE(window->Game.Mode, int32_t(gmReplay));
+    QCOMPARE(window->Pgn.LastIndex, 999);
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(graph.ChoBars().count(), 500);
+    QCOMPARE(graph.HanBars().count(), 500);
+    QCOMPARE(GreenBar(graph), QStringLiteral("none"));
+    window->bnNextClick();
+    QCOMPARE(GreenBar(graph), QStringLiteral("cho 0"));
+    window->bnLastClick();
+    QCOMPARE(GreenBar(graph), QStringLiteral("han 499"));
+    window->bnPrevClick();
+    QCOMPARE(GreenBar(graph), QStringLiteral("cho 499"));
+    QCOMPARE(rebuilt.count(), 1);
+    QVERIFY(testing::WaitFor([&] { return DrawnLabels(graph, Qt::AlignBottom).size() >= 3; }, 5000));
+    for (const QString &label : DrawnLabels(graph, Qt::AlignBottom)) {
+        bool number = false;
+        label.toInt(&number);
+        QVERIFY2(number, qPrintable(label));
+    }
+    fmEvalGraph = nullptr;
+    window->hide();
+}
+
+// Runs on a full-HD screen like the desk's, so that windows can be placed as there.
+int main(int argc, char *argv[])
+{
+    const auto home = testing::UseTemporaryHome();
+    QTemporaryDir screenFolder;
+    const QString screens = screenFolder.filePath(QStringLiteral("screens.json"));
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        if (!testing::WriteBytes(screens, R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1920,
+                                               "height": 1080, "logicalDpi": 96, "dpr": 1}]})"))
+            return 1;
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tabok Janggi"));
+    TestEvalGraph test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_evalgraph.moc"

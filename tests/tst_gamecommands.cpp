@@ -1,6 +1,7 @@
 #include "dialogs/uevalgraph.h"
 #include "dialogs/umakesetup.h"
 #include "dialogs/uselectsetup.h"
+#include "graphtesting.h"
 #include "mainwindowtesting.h"
 #include "positiontesting.h"
 #include "setuptesting.h"
@@ -640,9 +641,8 @@ void TestGameCommands::evalGraphIsPlacedBelowOnce()
     window->setGeometry(100, 80, 700, 500);
     window->miEvalGraphClick();
     QVERIFY(graph.isVisible());
-    QCOMPARE(graph.width(), window->width());
-    QCOMPARE(graph.x(), window->x() - 5);
-    QCOMPARE(graph.y(), window->y() + window->height() + 24);
+    const QString misplaced = testing::GraphPlacedBelow(*window, graph);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     QCOMPARE(window->GraphLastTop, window->y());
     QCOMPARE(window->GraphLastLeft, window->x());
     graph.move(10, 10);

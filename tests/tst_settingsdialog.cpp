@@ -3,6 +3,7 @@
 #include "boardtesting.h"
 #include "dialogs/uevalgraph.h"
 #include "dialogs/usettings.h"
+#include "graphtesting.h"
 #include "startuptesting.h"
 
 #include <QButtonGroup>
@@ -440,8 +441,8 @@ void TestSettingsDialog::openGraphMovesBelowTheResizedWindow()
     QVERIFY(graph.isVisible());
     RunSettings([](TfmSettings &shown) { Child<QRadioButton>(shown, "rbBoardSize1")->setChecked(true); }, true);
     QVERIFY(graph.isVisible());
-    QCOMPARE(graph.pos(), QPoint(window->x() - 5, window->y() + window->height() + 24));
-    QCOMPARE(graph.width(), window->width());
+    const QString misplaced = testing::GraphPlacedBelow(*window, graph);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     fmEvalGraph = nullptr;
     window->hide();
 }
