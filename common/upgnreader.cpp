@@ -19,6 +19,16 @@ QString rstoomanymoves()
                                        "Loading failure: the record has more than %d moves, the most a record holds.");
 }
 
+QString rsnostartposition()
+{
+    return QCoreApplication::translate("TPgnReader",
+                                       "Loading failure: the record gives no start position (its FEN tag is missing or empty).");
+}
+QString rsunreadablestartposition()
+{
+    return QCoreApplication::translate("TPgnReader", "Loading failure: the start position \"%s\" cannot be read.");
+}
+
 namespace {
 // The tag prefixes in the order they are tried, and the field each fills.
 struct TTag {
@@ -32,12 +42,6 @@ const TTag kTags[] = {
     {"[Result \"", &TPGN::Result},   {"[Variant \"", &TPGN::Variant},
     {"[VariantFamily \"", &TPGN::VariantFamily}, {"[FEN \"", &TPGN::FEN},
 };
-
-const QRegularExpression &MoveLinePattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("([0-9]+)\\.(\\s+([a-i][0-9][a-i][0-9]|@@@@))+"));
-    return pattern;
-}
 
 const QRegularExpression &MoveTokenPattern()
 {
@@ -109,7 +113,7 @@ void TPgnReader::ReadLine(const QString &line, int32_t lineNumber, TPGN &record)
 {
     if (ReadTag(line, record))
         return;
-    if (MoveLinePattern().match(line).hasMatch())
+    if (IsPgnMoveLine(line))
         ReadMoveTokens(line, record);
     else
         Notes << QStringLiteral("unknown line %1 : %2").arg(lineNumber).arg(line);
@@ -174,6 +178,25 @@ int32_t ApplyRecordMoves(TPGN &record)
         record.Boards[k + 1] = ApplyMove(record.Boards[k], record.Moves[k]);
     }
     return -1;
+}
+
+bool IsPgnMoveLine(const QString &line)
+{
+    // A move number's last digit, its point, white space and a move anywhere
+    // in the line: a longer number or further moves do not change whether a
+    // line holds one, and a long run of digits is passed over in linear time.
+    static const QRegularExpression pattern(QStringLiteral("[0-9]\\.\\s+([a-i][0-9][a-i][0-9]|@@@@)"));
+    return pattern.match(line).hasMatch();
+}
+
+QString NoStartPositionMessage(const QString &fen)
+{
+    if (fen.trimmed().isEmpty())
+        return rsnostartposition();
+    // A whole file of bytes may stand in a broken tag: its start is enough.
+    constexpr qsizetype kShownLength = 100;
+    const QString shown = fen.size() <= kShownLength ? fen : fen.left(kShownLength) + QStringLiteral("...");
+    return rsunreadablestartposition().replace(QLatin1String("%s"), shown);
 }
 
 QString FormatIllegalMove(const QString &format, int32_t number, const QString &move)

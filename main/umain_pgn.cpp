@@ -19,6 +19,10 @@ namespace {
 QString rssaved() { return QCoreApplication::translate("TfmMain", "%s saved."); }
 QString rsfailedtocreatesavedir() { return QCoreApplication::translate("TfmMain", "Failed to create save directory"); }
 QString rstabokpgnreplaymode() { return QCoreApplication::translate("TfmMain", "Tabok PGN replay mode"); }
+QString rsnotarecordfile()
+{
+    return QCoreApplication::translate("TfmMain", "Loading failure: %s is neither a PGN (.pgn) nor a GIB (.gib) file.");
+}
 
 bool MaySave(int32_t mode) { return mode == gmPlaying || mode == gmGameOver || mode == gmAnalysis; }
 
@@ -26,6 +30,31 @@ bool MaySave(int32_t mode) { return mode == gmPlaying || mode == gmGameOver || m
 QString WithLineFeeds(QString text)
 {
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The game log shows a record file's first lines only: a record of the most
+// moves takes far fewer, and a file of a great many (noted as unknown in the
+// protocol log) would hold up the window while the log is filled.
+constexpr int kGameLogLines = 5000;
+
+QString rsmorelinesnotshown()
+{
+    return QCoreApplication::translate("TfmMain", "... %d more lines of the file are not shown.");
+}
+
+QString ShortenedGameLog(const QString &text)
+{
+    qsizetype lineEnd = -1;
+    for (int line = 0; line < kGameLogLines; ++line) {
+        lineEnd = text.indexOf(QLatin1Char('\n'), lineEnd + 1);
+        if (lineEnd < 0)
+            return text;
+    }
+    const QStringView rest = QStringView(text).mid(lineEnd + 1);
+    if (rest.isEmpty())
+        return text;
+    const qsizetype more = rest.count(QLatin1Char('\n')) + (rest.endsWith(QLatin1Char('\n')) ? 0 : 1);
+    return text.left(lineEnd + 1) + rsmorelinesnotshown().replace(QLatin1String("%d"), QString::number(more));
 }
 }  // namespace
 
@@ -110,6 +139,8 @@ void TfmMain::OpenRecordFile(const QString &fileName)
         LoadPGN(fileName);
     else if (extension == QLatin1String("gib"))
         LoadGIB(fileName);
+    else
+        ShowLoadFailure(rsnotarecordfile().replace(QLatin1String("%s"), QFileInfo(fileName).fileName()));
     RefreshVisibleGraph();
 }
 
@@ -129,10 +160,10 @@ void TfmMain::LoadPGN(const QString &fileName)
     record->Round = Pgn.Round;
     TPgnReader reader;
     const TPgnReadResult result = reader.Read(text, *record);
-    for (const QString &note : reader.Notes)
-        LogLine(note);
+    LogLines(reader.Notes);
     switch (result) {
     case TPgnReadResult::NoPosition:
+        ShowLoadFailure(NoStartPositionMessage(record->FEN));
         return;
     case TPgnReadResult::TooManyMoves:
         ShowLoadFailure(reader.Notes.constLast());
@@ -159,7 +190,7 @@ void TfmMain::EnterReplay(const TPGN &record, const QString &gameLogText, const 
     LeaveLiveGame();
     Pgn = record;
     Game.Mode = gmReplay;
-    ui->mGame->setPlainText(gameLogText);
+    ui->mGame->setPlainText(ShortenedGameLog(gameLogText));
     UpdateGameInfo();
     ui->laChoPlayer->setText(Pgn.White);
     ui->laHanPlayer->setText(Pgn.Black);
