@@ -83,6 +83,9 @@ void TestGibLoad::initTestCase()
 {
     QVERIFY(folder.isValid());
     window = new TfmMain;
+    // What the engine says on starting is in the protocol log before the loads.
+    if (window->Engine.Connected)
+        QVERIFY(testing::SyncWithEngine(*window));
     list = std::make_unique<TfmSelectGib>(window);
     fmSelectGib = list.get();
 }
