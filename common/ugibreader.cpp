@@ -61,26 +61,6 @@ QByteArray TagValue(const QByteArray &line, int valueByte)
         return {};
     return line.mid(valueByte, end - valueByte);
 }
-
-// Lines split as a string list does: at CR LF, LF or CR, and a closing
-// line break adds no empty line.
-QStringList SplitLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar ch = text.at(index);
-        if (ch != QLatin1Char('\n') && ch != QLatin1Char('\r'))
-            continue;
-        lines << text.mid(start, index - start);
-        if (ch == QLatin1Char('\r') && index + 1 < text.size() && text.at(index + 1) == QLatin1Char('\n'))
-            ++index;
-        start = index + 1;
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
-}
 }  // namespace
 
 QString GibFileToLetter(char digit)

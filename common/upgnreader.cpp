@@ -78,7 +78,7 @@ TPgnReadResult TPgnReader::Read(const QString &text, TPGN &record)
     record.FirstIndex = 0;
     record.LastIndex = -1;
 
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lines = SplitLines(text);
     for (qsizetype index = 0; index < lines.size(); ++index)
         if (!lines.at(index).isEmpty())
             ReadLine(lines.at(index), static_cast<int32_t>(index + 1), record);
@@ -116,11 +116,13 @@ void TPgnReader::ReadLine(const QString &line, int32_t lineNumber, TPGN &record)
     if (IsPgnMoveLine(line))
         ReadMoveTokens(line, record);
     else
-        Notes << QStringLiteral("unknown line %1 : %2").arg(lineNumber).arg(line);
+        Notes << QStringLiteral("unknown line ") + QString::number(lineNumber) + QStringLiteral(" : ") + line;
 }
 
 bool TPgnReader::ReadTag(const QString &line, TPGN &record)
 {
+    if (!line.startsWith(QLatin1Char('[')))
+        return false;
     for (const TTag &tag : kTags) {
         const QLatin1String prefix(tag.prefix);
         if (!line.startsWith(prefix, Qt::CaseInsensitive))

@@ -247,7 +247,7 @@ public:
     void LoadGIB(const QString &fileName);
     // Takes over a record whose moves all passed and shows its first position;
     // the game log shows the record's text, of a very long one its first lines.
-    void EnterReplay(const TPGN &record, const QString &gameLogText, const QString &variantText,
+    void EnterReplay(const TPGN &record, const QString &recordText, const QString &variantText,
                      const QString &fileName);
     // A load failure's dialog, then "Loading failure." in the protocol log.
     void ShowLoadFailure(const QString &message);

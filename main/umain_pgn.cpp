@@ -42,19 +42,31 @@ QString rsmorelinesnotshown()
     return QCoreApplication::translate("TfmMain", "... %d more lines of the file are not shown.");
 }
 
-QString ShortenedGameLog(const QString &text)
+// Where the line break that ends the line starting at start ends, or -1.
+qsizetype AfterLineBreak(QStringView text, qsizetype start)
 {
-    qsizetype lineEnd = -1;
-    for (int line = 0; line < kGameLogLines; ++line) {
-        lineEnd = text.indexOf(QLatin1Char('\n'), lineEnd + 1);
-        if (lineEnd < 0)
-            return text;
+    for (qsizetype index = start; index < text.size(); ++index) {
+        if (text.at(index) == QLatin1Char('\n'))
+            return index + 1;
+        if (text.at(index) == QLatin1Char('\r'))
+            return index + 1 < text.size() && text.at(index + 1) == QLatin1Char('\n') ? index + 2 : index + 1;
     }
-    const QStringView rest = QStringView(text).mid(lineEnd + 1);
-    if (rest.isEmpty())
-        return text;
-    const qsizetype more = rest.count(QLatin1Char('\n')) + (rest.endsWith(QLatin1Char('\n')) ? 0 : 1);
-    return text.left(lineEnd + 1) + rsmorelinesnotshown().replace(QLatin1String("%d"), QString::number(more));
+    return -1;
+}
+
+QString GameLogText(const QString &text)
+{
+    qsizetype kept = 0;
+    for (int line = 0; line < kGameLogLines && kept >= 0; ++line)
+        kept = AfterLineBreak(text, kept);
+    if (kept < 0 || kept == text.size())
+        return WithLineFeeds(text);
+    const QStringView rest = QStringView(text).mid(kept);
+    const qsizetype breaks = rest.count(QLatin1Char('\n')) + rest.count(QLatin1Char('\r'))
+                             - rest.count(QLatin1String("\r\n"));
+    const bool closed = rest.endsWith(QLatin1Char('\n')) || rest.endsWith(QLatin1Char('\r'));
+    return WithLineFeeds(text.left(kept))
+           + rsmorelinesnotshown().replace(QLatin1String("%d"), QString::number(breaks + (closed ? 0 : 1)));
 }
 }  // namespace
 
@@ -173,7 +185,7 @@ void TfmMain::LoadPGN(const QString &fileName)
         return;
     case TPgnReadResult::Loaded:
         LogLine(rsloadingpgndone());
-        EnterReplay(*record, WithLineFeeds(text), RuleText(VariantNameToIndex(record->Variant)), fileName);
+        EnterReplay(*record, text, RuleText(VariantNameToIndex(record->Variant)), fileName);
         return;
     }
 }
@@ -184,13 +196,13 @@ void TfmMain::ShowLoadFailure(const QString &message)
     LogLine(rsloadingpgnfailure());
 }
 
-void TfmMain::EnterReplay(const TPGN &record, const QString &gameLogText, const QString &variantText,
+void TfmMain::EnterReplay(const TPGN &record, const QString &recordText, const QString &variantText,
                           const QString &fileName)
 {
     LeaveLiveGame();
     Pgn = record;
     Game.Mode = gmReplay;
-    ui->mGame->setPlainText(ShortenedGameLog(gameLogText));
+    ui->mGame->setPlainText(GameLogText(recordText));
     UpdateGameInfo();
     ui->laChoPlayer->setText(Pgn.White);
     ui->laHanPlayer->setText(Pgn.Black);
