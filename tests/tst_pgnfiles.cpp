@@ -199,6 +199,9 @@ void TestPgnFiles::saveDialogAndSaveFolder()
                        QCOMPARE(dialog.selectedNameFilter(), QString("Janggi PGN file(*.pgn)"));
                        QCOMPARE(dialog.defaultSuffix(), QString("pgn"));
                        proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+                       // The dialog leaves the name field alone while it has the focus.
+                       if (QWidget *focus = dialog.focusWidget())
+                           focus->clearFocus();
                        dialog.selectFile(saveFolder + "/chosen");
                        static_cast<QDialog &>(dialog).accept();
                    });
