@@ -208,6 +208,24 @@ QString Utf8FileText(const QByteArray &bytes)
     return text;
 }
 
+QStringList SplitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar ch = text.at(index);
+        if (ch != QLatin1Char('\n') && ch != QLatin1Char('\r'))
+            continue;
+        lines << text.mid(start, index - start);
+        if (ch == QLatin1Char('\r') && index + 1 < text.size() && text.at(index + 1) == QLatin1Char('\n'))
+            ++index;
+        start = index + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
 QString FormatFixed(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);

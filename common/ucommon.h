@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -166,6 +167,9 @@ QString rsnametooshort();
 
 // A text file's bytes decoded as UTF-8, without a leading byte-order mark.
 QString Utf8FileText(const QByteArray &bytes);
+// Lines split as a string list does: at CR LF, LF or CR, and a closing
+// line break adds no empty line.
+QStringList SplitLines(const QString &text);
 
 // Formats a number with a decimal point whatever the user's locale.
 QString FormatFixed(double value, int decimals);

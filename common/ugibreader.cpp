@@ -61,26 +61,6 @@ QByteArray TagValue(const QByteArray &line, int valueByte)
         return {};
     return line.mid(valueByte, end - valueByte);
 }
-
-// Lines split as a string list does: at CR LF, LF or CR, and a closing
-// line break adds no empty line.
-QStringList SplitLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar ch = text.at(index);
-        if (ch != QLatin1Char('\n') && ch != QLatin1Char('\r'))
-            continue;
-        lines << text.mid(start, index - start);
-        if (ch == QLatin1Char('\r') && index + 1 < text.size() && text.at(index + 1) == QLatin1Char('\n'))
-            ++index;
-        start = index + 1;
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
-}
 }  // namespace
 
 QString GibFileToLetter(char digit)
@@ -228,13 +208,22 @@ QString TGibReader::ReadGame(int game, TPGN &record) const
     return {};
 }
 
+bool IsGibMoveLine(const QString &line)
+{
+    // A move line holds, anywhere, a move number with its point and one
+    // white-space character, then a move. Only the number's last digit is
+    // looked for: a longer number, white space before it, a bracketed number
+    // after the move or further numbered moves do not change whether a line
+    // holds one, and a long run of digits is then passed over in linear time.
+    static const QRegularExpression moveLine(QStringLiteral("[0-9]\\.\\s")
+                                             + GibMoveExpression(QStringLiteral("(楚|漢)?")));
+    return moveLine.match(line).hasMatch();
+}
+
 bool TGibReader::ReadMoveLine(QString line, TPGN &record) const
 {
-    static const QRegularExpression moveLine(QStringLiteral("(\\s*([0-9]+)\\.\\s")
-                                             + GibMoveExpression(QStringLiteral("(楚|漢)?"))
-                                             + QStringLiteral("(\\s<([0-9]+)>)?)+"));
     static const QRegularExpression moveToken(GibMoveExpression(QString()));
-    if (!moveLine.match(line).hasMatch())
+    if (!IsGibMoveLine(line))
         return true;
     line.remove(QStringLiteral("楚")).remove(QStringLiteral("漢"));
     const QStringList tokens = line.split(QLatin1Char(' '));

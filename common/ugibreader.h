@@ -15,6 +15,8 @@ QString GibFileToLetter(char digit);
 QString GibRowToRank(char digit);
 // The move text of a GIB move token: "41졸42" gives "a6b6", "한수쉼" the pass.
 QString GibMoveToEngine(const QString &token);
+// Whether a line of a game's move area holds a numbered move (or pass).
+bool IsGibMoveLine(const QString &line);
 
 class TGibReader {
 public:

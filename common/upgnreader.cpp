@@ -19,6 +19,16 @@ QString rstoomanymoves()
                                        "Loading failure: the record has more than %d moves, the most a record holds.");
 }
 
+QString rsnostartposition()
+{
+    return QCoreApplication::translate("TPgnReader",
+                                       "Loading failure: the record gives no start position (its FEN tag is missing or empty).");
+}
+QString rsunreadablestartposition()
+{
+    return QCoreApplication::translate("TPgnReader", "Loading failure: the start position \"%s\" cannot be read.");
+}
+
 namespace {
 // The tag prefixes in the order they are tried, and the field each fills.
 struct TTag {
@@ -32,12 +42,6 @@ const TTag kTags[] = {
     {"[Result \"", &TPGN::Result},   {"[Variant \"", &TPGN::Variant},
     {"[VariantFamily \"", &TPGN::VariantFamily}, {"[FEN \"", &TPGN::FEN},
 };
-
-const QRegularExpression &MoveLinePattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("([0-9]+)\\.(\\s+([a-i][0-9][a-i][0-9]|@@@@))+"));
-    return pattern;
-}
 
 const QRegularExpression &MoveTokenPattern()
 {
@@ -74,7 +78,7 @@ TPgnReadResult TPgnReader::Read(const QString &text, TPGN &record)
     record.FirstIndex = 0;
     record.LastIndex = -1;
 
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lines = SplitLines(text);
     for (qsizetype index = 0; index < lines.size(); ++index)
         if (!lines.at(index).isEmpty())
             ReadLine(lines.at(index), static_cast<int32_t>(index + 1), record);
@@ -109,14 +113,16 @@ void TPgnReader::ReadLine(const QString &line, int32_t lineNumber, TPGN &record)
 {
     if (ReadTag(line, record))
         return;
-    if (MoveLinePattern().match(line).hasMatch())
+    if (IsPgnMoveLine(line))
         ReadMoveTokens(line, record);
     else
-        Notes << QStringLiteral("unknown line %1 : %2").arg(lineNumber).arg(line);
+        Notes << QStringLiteral("unknown line ") + QString::number(lineNumber) + QStringLiteral(" : ") + line;
 }
 
 bool TPgnReader::ReadTag(const QString &line, TPGN &record)
 {
+    if (!line.startsWith(QLatin1Char('[')))
+        return false;
     for (const TTag &tag : kTags) {
         const QLatin1String prefix(tag.prefix);
         if (!line.startsWith(prefix, Qt::CaseInsensitive))
@@ -174,6 +180,25 @@ int32_t ApplyRecordMoves(TPGN &record)
         record.Boards[k + 1] = ApplyMove(record.Boards[k], record.Moves[k]);
     }
     return -1;
+}
+
+bool IsPgnMoveLine(const QString &line)
+{
+    // A move number's last digit, its point, white space and a move anywhere
+    // in the line: a longer number or further moves do not change whether a
+    // line holds one, and a long run of digits is passed over in linear time.
+    static const QRegularExpression pattern(QStringLiteral("[0-9]\\.\\s+([a-i][0-9][a-i][0-9]|@@@@)"));
+    return pattern.match(line).hasMatch();
+}
+
+QString NoStartPositionMessage(const QString &fen)
+{
+    if (fen.trimmed().isEmpty())
+        return rsnostartposition();
+    // A whole file of bytes may stand in a broken tag: its start is enough.
+    constexpr qsizetype kShownLength = 100;
+    const QString shown = fen.size() <= kShownLength ? fen : fen.left(kShownLength) + QStringLiteral("...");
+    return rsunreadablestartposition().replace(QLatin1String("%s"), shown);
 }
 
 QString FormatIllegalMove(const QString &format, int32_t number, const QString &move)

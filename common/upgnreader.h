@@ -39,6 +39,14 @@ private:
 // Cho's when k is even. Returns the index of the first refused move, or -1.
 int32_t ApplyRecordMoves(TPGN &record);
 
+// Whether a line holds a numbered move: a move number, its point, white
+// space and a move.
+bool IsPgnMoveLine(const QString &line);
+
+// The message that refuses a record whose FEN tag is missing, empty or not
+// a position.
+QString NoStartPositionMessage(const QString &fen);
+
 // A load text with "%d" the move's number and "%s" its text filled in.
 QString FormatIllegalMove(const QString &format, int32_t number, const QString &move);
 
@@ -51,3 +59,5 @@ QString rsloadingfailureillegalmove();
 QString rsfirstpassmoveignored();
 QString rsreadingmoves();
 QString rstoomanymoves();
+QString rsnostartposition();
+QString rsunreadablestartposition();

@@ -6,6 +6,8 @@
 #include "sound/usound.h"
 #include "ui_umain.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -85,12 +87,29 @@ void TfmMain::SetStatus(int panel, const QString &text)
     StatusPanel0->setText(trouble.isEmpty() ? text : trouble);
 }
 
-void TfmMain::LogLine(const QString &line)
+namespace {
+// A line as the protocol log keeps it.
+QString ProtocolLogLine(const QString &line)
 {
     if (line.size() <= kProtocolLineLength)
-        ui->mLog->appendPlainText(line);
-    else
-        ui->mLog->appendPlainText(line.left(kProtocolLineLength) + QStringLiteral(" ..."));
+        return line;
+    return line.left(kProtocolLineLength) + QStringLiteral(" ...");
+}
+}  // namespace
+
+void TfmMain::LogLine(const QString &line) { ui->mLog->appendPlainText(ProtocolLogLine(line)); }
+
+void TfmMain::LogLines(const QStringList &lines)
+{
+    // Only the latest lines would stay: the others are never added.
+    const qsizetype first = std::max<qsizetype>(0, lines.size() - kProtocolLogLines);
+    if (first >= lines.size())
+        return;
+    QStringList kept;
+    kept.reserve(lines.size() - first);
+    for (qsizetype index = first; index < lines.size(); ++index)
+        kept << ProtocolLogLine(lines.at(index));
+    ui->mLog->appendPlainText(kept.join(QLatin1Char('\n')));
 }
 
 void TfmMain::ClearProtocolLog()

@@ -82,6 +82,8 @@ public:
     void SetStatus(int panel, const QString &text);
     // Appends a line to the protocol log.
     void LogLine(const QString &line);
+    // Appends lines in one go; of many, only those the log keeps.
+    void LogLines(const QStringList &lines);
     // Clears the protocol log; the note that the cache is not available stays.
     void ClearProtocolLog();
     // Asks a Yes/No question captioned "Tabok Janggi", No the default.
@@ -244,8 +246,9 @@ public:
     void OpenRecordFile(const QString &fileName);
     void LoadPGN(const QString &fileName);
     void LoadGIB(const QString &fileName);
-    // Takes over a record whose moves all passed and shows its first position.
-    void EnterReplay(const TPGN &record, const QString &gameLogText, const QString &variantText,
+    // Takes over a record whose moves all passed and shows its first position;
+    // the game log shows the record's text, of a very long one its first lines.
+    void EnterReplay(const TPGN &record, const QString &recordText, const QString &variantText,
                      const QString &fileName);
     // A load failure's dialog, then "Loading failure." in the protocol log.
     void ShowLoadFailure(const QString &message);

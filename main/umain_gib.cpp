@@ -17,6 +17,10 @@
 namespace {
 QString rstotalgames() { return QCoreApplication::translate("TfmMain", "Total %d games in the gib file."); }
 QString rsjanggidosareplay() { return QCoreApplication::translate("TfmMain", "Janggi Dosa Replay"); }
+QString rsnogibgames()
+{
+    return QCoreApplication::translate("TfmMain", "Loading failure: no game was found in the GIB file.");
+}
 
 // The hourglass while the file is read or its moves are checked.
 class TWaitCursor {
@@ -43,7 +47,7 @@ void TfmMain::LoadGIB(const QString &fileName)
     LogLine(rsloadingpgn());
     LogLine(rstotalgames().replace(QLatin1String("%d"), QString::number(games.size())));
     if (games.empty()) {
-        LogLine(rsloadingpgnfailure());
+        ShowLoadFailure(rsnogibgames());
         return;
     }
     int chosen = 0;
@@ -64,7 +68,11 @@ void TfmMain::LoadGibGame(const TGibReader &reader, int index, const QString &fi
     for (int line = 0; line < 8; ++line)
         LogLine(labels[line] + values[line]);
     auto record = std::make_unique<TPGN>();
-    QString refusal = reader.ReadGame(index, *record);
+    QString refusal;
+    {
+        const TWaitCursor wait;
+        refusal = reader.ReadGame(index, *record);
+    }
     if (refusal.isEmpty() && !reader.HasFullSetup(index))
         refusal = TfmSelectGib::rshandicapgameunsupported();
     if (!refusal.isEmpty()) {

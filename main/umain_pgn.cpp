@@ -19,6 +19,10 @@ namespace {
 QString rssaved() { return QCoreApplication::translate("TfmMain", "%s saved."); }
 QString rsfailedtocreatesavedir() { return QCoreApplication::translate("TfmMain", "Failed to create save directory"); }
 QString rstabokpgnreplaymode() { return QCoreApplication::translate("TfmMain", "Tabok PGN replay mode"); }
+QString rsnotarecordfile()
+{
+    return QCoreApplication::translate("TfmMain", "Loading failure: %s is neither a PGN (.pgn) nor a GIB (.gib) file.");
+}
 
 bool MaySave(int32_t mode) { return mode == gmPlaying || mode == gmGameOver || mode == gmAnalysis; }
 
@@ -26,6 +30,43 @@ bool MaySave(int32_t mode) { return mode == gmPlaying || mode == gmGameOver || m
 QString WithLineFeeds(QString text)
 {
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The game log shows a record file's first lines only: a record of the most
+// moves takes far fewer, and a file of a great many (noted as unknown in the
+// protocol log) would hold up the window while the log is filled.
+constexpr int kGameLogLines = 5000;
+
+QString rsmorelinesnotshown()
+{
+    return QCoreApplication::translate("TfmMain", "... %d more lines of the file are not shown.");
+}
+
+// Where the line break that ends the line starting at start ends, or -1.
+qsizetype AfterLineBreak(QStringView text, qsizetype start)
+{
+    for (qsizetype index = start; index < text.size(); ++index) {
+        if (text.at(index) == QLatin1Char('\n'))
+            return index + 1;
+        if (text.at(index) == QLatin1Char('\r'))
+            return index + 1 < text.size() && text.at(index + 1) == QLatin1Char('\n') ? index + 2 : index + 1;
+    }
+    return -1;
+}
+
+QString GameLogText(const QString &text)
+{
+    qsizetype kept = 0;
+    for (int line = 0; line < kGameLogLines && kept >= 0; ++line)
+        kept = AfterLineBreak(text, kept);
+    if (kept < 0 || kept == text.size())
+        return WithLineFeeds(text);
+    const QStringView rest = QStringView(text).mid(kept);
+    const qsizetype breaks = rest.count(QLatin1Char('\n')) + rest.count(QLatin1Char('\r'))
+                             - rest.count(QLatin1String("\r\n"));
+    const bool closed = rest.endsWith(QLatin1Char('\n')) || rest.endsWith(QLatin1Char('\r'));
+    return WithLineFeeds(text.left(kept))
+           + rsmorelinesnotshown().replace(QLatin1String("%d"), QString::number(breaks + (closed ? 0 : 1)));
 }
 }  // namespace
 
@@ -110,6 +151,8 @@ void TfmMain::OpenRecordFile(const QString &fileName)
         LoadPGN(fileName);
     else if (extension == QLatin1String("gib"))
         LoadGIB(fileName);
+    else
+        ShowLoadFailure(rsnotarecordfile().replace(QLatin1String("%s"), QFileInfo(fileName).fileName()));
     RefreshVisibleGraph();
 }
 
@@ -129,10 +172,10 @@ void TfmMain::LoadPGN(const QString &fileName)
     record->Round = Pgn.Round;
     TPgnReader reader;
     const TPgnReadResult result = reader.Read(text, *record);
-    for (const QString &note : reader.Notes)
-        LogLine(note);
+    LogLines(reader.Notes);
     switch (result) {
     case TPgnReadResult::NoPosition:
+        ShowLoadFailure(NoStartPositionMessage(record->FEN));
         return;
     case TPgnReadResult::TooManyMoves:
         ShowLoadFailure(reader.Notes.constLast());
@@ -142,7 +185,7 @@ void TfmMain::LoadPGN(const QString &fileName)
         return;
     case TPgnReadResult::Loaded:
         LogLine(rsloadingpgndone());
-        EnterReplay(*record, WithLineFeeds(text), RuleText(VariantNameToIndex(record->Variant)), fileName);
+        EnterReplay(*record, text, RuleText(VariantNameToIndex(record->Variant)), fileName);
         return;
     }
 }
@@ -153,13 +196,13 @@ void TfmMain::ShowLoadFailure(const QString &message)
     LogLine(rsloadingpgnfailure());
 }
 
-void TfmMain::EnterReplay(const TPGN &record, const QString &gameLogText, const QString &variantText,
+void TfmMain::EnterReplay(const TPGN &record, const QString &recordText, const QString &variantText,
                           const QString &fileName)
 {
     LeaveLiveGame();
     Pgn = record;
     Game.Mode = gmReplay;
-    ui->mGame->setPlainText(gameLogText);
+    ui->mGame->setPlainText(GameLogText(recordText));
     UpdateGameInfo();
     ui->laChoPlayer->setText(Pgn.White);
     ui->laHanPlayer->setText(Pgn.Black);

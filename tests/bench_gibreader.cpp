@@ -1,5 +1,6 @@
-// Benchmarks of listing a GIB file of 2000 games: reading its headers, and
-// reading them and filling the game list.
+// Benchmarks of listing a GIB file of 2000 games (reading its headers, and
+// reading them and filling the game list) and of reading a game whose move
+// area holds a line of a million digits.
 #include "common/ugibreader.h"
 #include "dialogs/uselectgib.h"
 #include "gibtesting.h"
@@ -7,6 +8,7 @@
 
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
 
 class BenchGibReader : public QObject {
     Q_OBJECT
@@ -16,6 +18,7 @@ private slots:
     void initTestCase();
     void scanHeaders();
     void listGames();
+    void longDigitLine();
 };
 
 // 2000 games of 40 moves each, in code page 949.
@@ -52,6 +55,24 @@ void BenchGibReader::listGames()
         list.ShowGames(reader.Games());
     }
     QCOMPARE(list.findChild<QTableWidget *>(QStringLiteral("sgGames"))->rowCount(), TGibReader::kMaxGames);
+}
+
+// The line is no move line, though its digits end in a point and a blank:
+// it is passed over in time linear in its length.
+void BenchGibReader::longDigitLine()
+{
+    testing::TGibGame game;
+    game.MoveLines = testing::SoldierMoveLines(1) << QString(999998, QLatin1Char('7')) + QStringLiteral(". ");
+    game.TotalMoves = QStringLiteral("2");
+    TGibReader reader;
+    reader.Scan(testing::GibFileText({game}));
+    auto record = std::make_unique<TPGN>();
+    QString refusal;
+    QBENCHMARK {
+        refusal = reader.ReadGame(0, *record);
+    }
+    QCOMPARE(refusal, QString());
+    QCOMPARE(record->LastIndex, 1);
 }
 
 TABOK_MAIN_WINDOW_TEST_MAIN(BenchGibReader)

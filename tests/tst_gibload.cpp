@@ -83,6 +83,9 @@ void TestGibLoad::initTestCase()
 {
     QVERIFY(folder.isValid());
     window = new TfmMain;
+    // What the engine says on starting is in the protocol log before the loads.
+    if (window->Engine.Connected)
+        QVERIFY(testing::SyncWithEngine(*window));
     list = std::make_unique<TfmSelectGib>(window);
     fmSelectGib = list.get();
 }
@@ -236,8 +239,17 @@ void TestGibLoad::illegalMove()
 
 void TestGibLoad::fileWithoutGames()
 {
+    LoadFirstGame();
+    const QString gameLog = window->ui->mGame->toPlainText();
+    testing::TQuestionAnswer answer(QMessageBox::Ok);
     window->LoadGIB(WriteFile(QStringLiteral("empty.gib"), testing::ToCP949(QStringLiteral("[대국결과 \"무\"]\r\n"))));
+    QVERIFY(answer.asked);
+    QCOMPARE(answer.caption, QStringLiteral("Tabok Janggi"));
+    QCOMPARE(answer.text, QStringLiteral("Loading failure: no game was found in the GIB file."));
     QCOMPARE(Log(), QStringList({"Loading...", "Total 0 games in the gib file.", "Loading failure."}));
+    QCOMPARE(window->ui->mGame->toPlainText(), gameLog);
+    QCOMPARE(window->Pgn.LastIndex, 1);
+    QCOMPARE(window->Game.Mode, int(gmReplay));
 }
 
 void TestGibLoad::missingFile()

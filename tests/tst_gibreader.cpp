@@ -47,6 +47,8 @@ private slots:
     void moveTokens_data();
     void moveTokens();
     void tokenWithDigitsElsewhere();
+    void moveLinesAsTheFullExpression_data();
+    void moveLinesAsTheFullExpression();
     void startPositions_data();
     void startPositions();
     void fullSetups_data();
@@ -123,6 +125,52 @@ void TestGibReader::tokenWithDigitsElsewhere()
     QVERIFY(!IsMoveSane(TBoard(), sideCho, QStringLiteral("d*d*")));
     const TReadResult read = ReadOnlyGame(testing::GibFileText({GameWithMoves({"1. 71졸61 2. x41졸42"}, "2")}));
     QCOMPARE(read.Moves, QStringList({"a3a4", "d*d*"}));
+}
+
+void TestGibReader::moveLinesAsTheFullExpression_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("moveLine");
+    QTest::newRow("one move") << "1. 41졸42" << true;
+    QTest::newRow("indented, two moves, numbers") << "  11. 41졸42 <3> 12. 71병61 <5>" << true;
+    QTest::newRow("side marks, capture, check") << "7. 41楚졸42卒장군 8. 12漢馬33" << true;
+    QTest::newRow("pass") << "3. 한수쉼" << true;
+    QTest::newRow("tab after the point") << "3.\t41졸42" << true;
+    QTest::newRow("text before the number") << "xx 1. 41졸42" << true;
+    QTest::newRow("number glued to a word") << "a1. 41졸42" << true;
+    QTest::newRow("move after a broken one") << "1. 4졸42 2. 41졸42" << true;
+    QTest::newRow("long number") << QString(300, '9') + ". 41졸42" << true;
+    QTest::newRow("digits, then a move") << QString(5000, '1') + " 1. 41졸42" << true;
+    QTest::newRow("move, then digits") << "1. 41졸42 " + QString(5000, '1') << true;
+    QTest::newRow("no white space after the point") << "1.41졸42" << false;
+    QTest::newRow("two blanks after the point") << "1.  41졸42" << false;
+    QTest::newRow("no point") << "1 41졸42" << false;
+    QTest::newRow("no number") << ". 41졸42" << false;
+    QTest::newRow("column 0") << "1. 40졸42" << false;
+    QTest::newRow("to-square cut") << "1. 41졸4" << false;
+    QTest::newRow("unknown piece") << "1. 41X42" << false;
+    QTest::newRow("both side marks") << "1. 41楚漢졸42" << false;
+    QTest::newRow("token alone") << "41졸42" << false;
+    QTest::newRow("tag") << "[대국결과 \"초 완승\"]" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("digits") << QString(5000, '1') << false;
+    QTest::newRow("digits, point, blank") << QString(5000, '1') + ". " << false;
+    QTest::newRow("digits, point, square") << QString(5000, '1') + ". 41" << false;
+    QTest::newRow("digits and points") << QString("1.").repeated(2000) << false;
+    QTest::newRow("numbers without moves") << QString("12. ").repeated(2000) << false;
+}
+
+// The move line is found by a short expression: it tells the lines apart
+// exactly as the full one, a repeated group of numbered moves, does.
+void TestGibReader::moveLinesAsTheFullExpression()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, moveLine);
+    static const QRegularExpression full(QStringLiteral(
+        "(\\s*([0-9]+)\\.\\s([0-9][1-9](楚|漢)?(졸|卒|병|兵|마|馬|상|象|차|車|포|包|사|士|장|將)[0-9][1-9]"
+        "(졸|卒|병|兵|마|馬|상|象|차|車|포|包|사|士)?(장군)?|한수쉼)(\\s<([0-9]+)>)?)+"));
+    QCOMPARE(full.match(line).hasMatch(), moveLine);
+    QCOMPARE(IsGibMoveLine(line), moveLine);
 }
 
 void TestGibReader::startPositions_data()

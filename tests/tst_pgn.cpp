@@ -51,6 +51,8 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void readerCases_data();
     void readerCases();
+    void moveLinesAsTheFullExpression_data();
+    void moveLinesAsTheFullExpression();
     void readerKeepsEventSiteRoundUntilSet();
     void readerNamesAndScores();
     void byteOrderMarkIsSkipped();
@@ -230,6 +232,43 @@ void TestPgn::readerCases()
         for (int k = firstIndex; k <= lastIndex; ++k)
             QCOMPARE(record->Boards[k + 1], ApplyMove(record->Boards[k], record->Moves[k]));
     }
+}
+
+void TestPgn::moveLinesAsTheFullExpression_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("moveLine");
+    QTest::newRow("one move") << "1. h2e2" << true;
+    QTest::newRow("two moves, score") << "12. h2e2 {+0.35/2} b9c7" << true;
+    QTest::newRow("pass") << "1. @@@@" << true;
+    QTest::newRow("blanks and tabs") << "3. \t  h2e2" << true;
+    QTest::newRow("no white space") << "1.h2e2" << false;
+    QTest::newRow("text around") << "see 1. h2e2xx" << true;
+    QTest::newRow("long number") << QString(300, '9') + ". a0a1" << true;
+    QTest::newRow("digits, then a move") << QString(5000, '1') + " 1. h2e2" << true;
+    QTest::newRow("no point") << "1 h2e2" << false;
+    QTest::newRow("no number") << ". h2e2" << false;
+    QTest::newRow("file j") << "1. j2e2" << false;
+    QTest::newRow("move cut") << "1. h2e" << false;
+    QTest::newRow("three @") << "1. @@@" << false;
+    QTest::newRow("result") << "1-0" << false;
+    QTest::newRow("tag") << "[FEN \"1. h2e2\"]" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("digits") << QString(5000, '1') << false;
+    QTest::newRow("digits, point, blanks") << QString(5000, '1') + ".  " << false;
+    QTest::newRow("digits and points") << QString("1.").repeated(2000) << false;
+    QTest::newRow("numbers without moves") << QString("12. ").repeated(2000) << false;
+}
+
+// The move line is found by a short expression: it tells the lines apart
+// exactly as the full one, a number followed by a repeated group of moves, does.
+void TestPgn::moveLinesAsTheFullExpression()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, moveLine);
+    static const QRegularExpression full(QStringLiteral("([0-9]+)\\.(\\s+([a-i][0-9][a-i][0-9]|@@@@))+"));
+    QCOMPARE(full.match(line).hasMatch(), moveLine);
+    QCOMPARE(IsPgnMoveLine(line), moveLine);
 }
 
 void TestPgn::readerKeepsEventSiteRoundUntilSet()

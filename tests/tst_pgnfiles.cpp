@@ -7,6 +7,7 @@
 #include "pgntesting.h"
 
 #include <QFileDialog>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -71,6 +72,7 @@ private slots:
     void loadDialogStartsInSaveFolderElseSamples();
     void loadOutcomes_data();
     void loadOutcomes();
+    void manyLinesKeepBothLogsShort();
     void loadWhileTheEngineThinks();
     void loadWhileTheEngineAnalyses();
     void samplesLoad();
@@ -197,6 +199,9 @@ void TestPgnFiles::saveDialogAndSaveFolder()
                        QCOMPARE(dialog.selectedNameFilter(), QString("Janggi PGN file(*.pgn)"));
                        QCOMPARE(dialog.defaultSuffix(), QString("pgn"));
                        proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+                       // The dialog leaves the name field alone while it has the focus.
+                       if (QWidget *focus = dialog.focusWidget())
+                           focus->clearFocus();
                        dialog.selectFile(saveFolder + "/chosen");
                        static_cast<QDialog &>(dialog).accept();
                    });
@@ -291,12 +296,35 @@ void TestPgnFiles::loadOutcomes_data()
                                   << QStringList{"Reading 2 moves", "Loading done."};
     QTest::newRow("unknown variant") << "chess.pgn" << Record(kStart, {"1. h2e2"}, "chess").toUtf8() << true
                                      << QString() << QStringList{"Variant: chess", "Loading done."};
-    QTest::newRow("other extension") << "game.txt" << good << false << QString() << QStringList{};
-    QTest::newRow("PGN text as .gib") << "game.gib" << good << false << QString()
+    QTest::newRow("other extension")
+        << "game.txt" << good << false << "Loading failure: game.txt is neither a PGN (.pgn) nor a GIB (.gib) file."
+        << QStringList{"Loading failure."};
+    QTest::newRow("PGN text as .gib") << "game.gib" << good << false
+                                      << "Loading failure: no game was found in the GIB file."
                                       << QStringList{"Loading...", "Total 0 games in the gib file.", "Loading failure."};
     QTest::newRow("missing file") << "missing.pgn" << QByteArray() << false << "missing" << QStringList{};
-    QTest::newRow("no FEN tag") << "nofen.pgn" << Record({}, {"1. h2e2"}).toUtf8() << false << QString()
-                                << QStringList{"Loading...", "Round: -", "FEN : "};
+    const QString noStart =
+        QStringLiteral("Loading failure: the record gives no start position (its FEN tag is missing or empty).");
+    QTest::newRow("no FEN tag") << "nofen.pgn" << Record({}, {"1. h2e2"}).toUtf8() << false << noStart
+                                << QStringList{"Loading...", "Round: -", "FEN : ", "Loading failure."};
+    const QByteArray truncated = good.left(good.indexOf("[FEN") + 20);
+    QTest::newRow("truncated in the FEN tag") << "truncated.pgn" << truncated << false << noStart
+                                              << QStringList{"Loading...", "FEN : ", "Loading failure."};
+    QByteArray noise(4096, '\0');
+    QRandomGenerator random(20261212);
+    for (char &byte : noise)
+        byte = char(random.bounded(256));
+    QTest::newRow("random bytes") << "noise.pgn" << noise << false << noStart
+                                  << QStringList{"Loading...", "FEN : ", "Loading failure."};
+    const QStringList unreadable = {"rhea1aehr/4k4/1c5c1/p1p1p1p1p/9/9/9/P1P1P1P1P/1C5C1/4K4/RHEA1AEHR w 0 1",
+                                    "rhea1aehrr/4k4/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/4K4/RHEA1AEHR w 0 1",
+                                    kStart.chopped(1) + "99999999999", "not a position"};
+    const char *const unreadableNames[] = {"11 ranks", "10-square rank", "counter beyond range", "words"};
+    for (int index = 0; index < unreadable.size(); ++index)
+        QTest::newRow(unreadableNames[index])
+            << "unreadable.pgn" << Record(unreadable.at(index), {"1. h2e2"}).toUtf8() << false
+            << QStringLiteral("Loading failure: the start position \"%1\" cannot be read.").arg(unreadable.at(index))
+            << QStringList{"Loading...", "FEN : " + unreadable.at(index), "Loading failure."};
     QTest::newRow("illegal move #3")
         << "illegal.pgn" << Record(kStart, {"1. h2e2 b9c7", "2. a9a8"}).toUtf8() << false
         << "Loading failure due to an illegal move #3 a9a8."
@@ -353,6 +381,36 @@ void TestPgnFiles::loadOutcomes()
     QCOMPARE(window->ui->laIndex->text(), QString("2/3"));
     window->bnNextClick();
     QCOMPARE(window->ui->laIndex->text(), QString("3/3"));
+}
+
+// Of more notes than the protocol log keeps, the latest 5000 lines stay,
+// each cut at 2000 characters; the game log shows the file's first 5000 lines.
+void TestPgnFiles::manyLinesKeepBothLogsShort()
+{
+    QStringList lines{"1. h2e2"};
+    for (int line = 0; line < 6000; ++line)
+        lines << QStringLiteral("note %1").arg(line);
+    lines[5991] = QString(3000, 'x');
+    const QString path = folder.filePath("many_notes.pgn");
+    QVERIFY(WriteFile(path, Record(kStart, lines).toUtf8()));
+    window->OpenRecordFile(path);
+    QCOMPARE(window->Game.Mode, int32_t(gmReplay));
+    // "Loading...", 6000 unknown lines from line 13 on, ten header notes,
+    // "Reading 1 moves" and "Loading done.": the first 1013 are gone.
+    const QStringList log = ProtocolLines(*window);
+    QCOMPARE(log.size(), 5000);
+    QCOMPARE(log.constFirst(), QString("unknown line 1025 : note 1012"));
+    QCOMPARE(log.at(4977), QString("unknown line 6002 : note 5989"));
+    QCOMPARE(log.at(4978), "unknown line 6003 : " + QString(2000 - 20, 'x') + " ...");
+    QCOMPARE(log.at(4979), QString("unknown line 6004 : note 5991"));
+    QCOMPARE(log.mid(4987, 2), QStringList({"unknown line 6012 : note 5999", "Event: Tabok Janggi Game"}));
+    QCOMPARE(log.constLast(), QString("Loading done."));
+    // 6012 lines: ten tags, an empty line, the move line and the notes.
+    const QStringList gameLog = window->ui->mGame->toPlainText().split('\n');
+    QCOMPARE(gameLog.size(), 5001);
+    QCOMPARE(gameLog.at(11), QString("1. h2e2"));
+    QCOMPARE(gameLog.at(4999), QString("note 4987"));
+    QCOMPARE(gameLog.constLast(), QString("... 1012 more lines of the file are not shown."));
 }
 
 void TestPgnFiles::loadWhileTheEngineThinks()

@@ -154,6 +154,14 @@
         <source>Loading failure: the record has more than %d moves, the most a record holds.</source>
         <translation>불러오기 실패: 기보의 수가 기보에 담을 수 있는 최대치인 %d수보다 많습니다.</translation>
     </message>
+    <message>
+        <source>Loading failure: the record gives no start position (its FEN tag is missing or empty).</source>
+        <translation>불러오기 실패: 기보에 시작 국면이 없습니다 (FEN 태그가 없거나 비어 있습니다).</translation>
+    </message>
+    <message>
+        <source>Loading failure: the start position &quot;%s&quot; cannot be read.</source>
+        <translation>불러오기 실패: 시작 국면 &quot;%s&quot;을(를) 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TfmAbout</name>
@@ -658,6 +666,10 @@
         <translation>장기도사 기보 재생</translation>
     </message>
     <message>
+        <source>Loading failure: no game was found in the GIB file.</source>
+        <translation>불러오기 실패: GIB 파일에서 대국을 찾지 못했습니다.</translation>
+    </message>
+    <message>
         <location filename="../../main/umain_pgn.cpp" line="+19"/>
         <source>%s saved.</source>
         <translation>%s 저장됨.</translation>
@@ -671,6 +683,14 @@
         <location line="+1"/>
         <source>Tabok PGN replay mode</source>
         <translation>타복 PGN 재생 모드</translation>
+    </message>
+    <message>
+        <source>... %d more lines of the file are not shown.</source>
+        <translation>... 파일의 나머지 %d줄은 표시하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Loading failure: %s is neither a PGN (.pgn) nor a GIB (.gib) file.</source>
+        <translation>불러오기 실패: %s 파일은 PGN(.pgn) 파일도 GIB(.gib) 파일도 아닙니다.</translation>
     </message>
     <message>
         <location line="+43"/>
