@@ -83,6 +83,9 @@ void TestGibLoad::initTestCase()
 {
     QVERIFY(folder.isValid());
     window = new TfmMain;
+    // The engine's start-up lines would land in the middle of a log a test compares.
+    QVERIFY2(window->Engine.Connected, "the real engine does not start");
+    QVERIFY(testing::SyncWithEngine(*window));
     list = std::make_unique<TfmSelectGib>(window);
     fmSelectGib = list.get();
 }
