@@ -194,10 +194,13 @@ void TestControls::clockTimerIsNotRestarted()
     window->Game.Mode = gmPlaying;
     window->UpdateControls();
     QVERIFY(window->timerGame->isActive());
-    QTest::qWait(400);
+    // Once a good part of the second has passed, a restart would show as a
+    // longer time left than before.
+    QVERIFY(testing::WaitFor([&] { return window->timerGame->remainingTime() <= 700; }));
+    const int left = window->timerGame->remainingTime();
     window->UpdateControls();
     QVERIFY(window->timerGame->isActive());
-    QVERIFY2(window->timerGame->remainingTime() <= 700, "the one-second rhythm was restarted");
+    QVERIFY2(window->timerGame->remainingTime() <= left, "the one-second rhythm was restarted");
     window->Game.Mode = gmGameOver;
     window->UpdateControls();
     QVERIFY(!window->timerGame->isActive());

@@ -123,9 +123,8 @@ void TestDialogs::splashIsDoneOnceAfterThreeSeconds()
     QElapsedTimer clock;
     clock.start();
     splash.show();
-    QTest::qWait(2500);
-    QVERIFY(!splash.Done);
-    QVERIFY(testing::WaitFor([&] { return splash.Done; }, 2000));
+    // The flag is watched from the showing on: it is first seen up at 3 s or later.
+    QVERIFY(testing::WaitFor([&] { return splash.Done; }));
     QVERIFY2(clock.elapsed() >= 3000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!splash.Timer1->isActive());
     // A second showing neither restarts the timer nor lowers the flag.

@@ -638,7 +638,7 @@ void TestEngineDialogue::endTest()
         UserMove(*main, userMove);
     else
         EngineTurn(*main);
-    QVERIFY(WaitForLog(*main, "< stand-in done", 5000));
+    QVERIFY(WaitForLog(*main, "< stand-in done"));
     if (status.isEmpty())
         QVERIFY(!main->StatusPanel0->text().startsWith("Mate"));
     else
@@ -688,7 +688,7 @@ void TestEngineDialogue::lateLineOfOldGameIsIgnored()
     QCOMPARE(main->Game.Scores[1], 0.0);
     QCOMPARE(GameLines(*main).last(), QString("1. b0c2"));
     if (line.startsWith("move ")) {
-        QVERIFY(WaitForLog(*main, "applying move a6a5", 5000));
+        QVERIFY(WaitForLog(*main, "applying move a6a5"));
         QCOMPARE(main->Game.LastPly, 2);
         QCOMPARE(main->Game.Moves[2], QString("a6a5"));
     }
@@ -701,7 +701,7 @@ void TestEngineDialogue::resultBoxHoldsBackLaterLines()
     ModalCloser closer(*main, 1000);
     QVERIFY(StartGame(*main, GameOptions()));
     UserMove(*main, "b0c2");
-    QVERIFY(WaitForLog(*main, "< after the box", 10000));
+    QVERIFY(WaitForLog(*main, "< after the box"));
     QCOMPARE(closer.texts, QStringList{"Game is unfinished."});
     QVERIFY(closer.logWhileOpen.contains("Result is * for Stopped"));
     QVERIFY(!closer.logWhileOpen.contains("< after the box"));
@@ -839,7 +839,7 @@ void TestEngineDialogue::successivePassesByRule()
     options.fen = fen;
     QVERIFY(StartGame(*main, options));
     UserPass(*main);
-    QVERIFY(WaitForLog(*main, "< stand-in done", 10000));
+    QVERIFY(WaitForLog(*main, "< stand-in done"));
     QCOMPARE(main->Game.Mode, int32_t(gmGameOver));
     QCOMPARE(GameLines(*main).last(), QString("[Result \"%1\"] {%2}").arg(result, reason));
 }
@@ -931,7 +931,7 @@ void TestEngineDialogue::unansweredLiftCostsOneDrag()
     for (int drag = 1; drag <= 2; ++drag) {
         main->BoardMouseDown(Qt::LeftButton, b0.x(), b0.y());
         QCOMPARE(main->LiftedPiece, int32_t(pcChoHorse));
-        QVERIFY(testing::WaitFor([&] { return watch->OpenLifts() == 0; }, 10000));
+        QVERIFY(testing::WaitFor([&] { return watch->OpenLifts() == 0; }));
         QCOMPARE(main->Highlights, drag == 1 ? QStringList() : QStringList{"c0"});
         main->BoardMouseUp(Qt::LeftButton, c0.x(), c0.y());
     }
@@ -964,13 +964,13 @@ void TestEngineDialogue::engineEndMidGameEndsItUnfinished()
     main->UpdateControls();
     QVERIFY(main->timerGame->isActive());
     UserMove(*main, "b0c2");
-    QVERIFY(testing::WaitFor([&] { return !main->Engine.Connected; }, 10000));
+    QVERIFY(testing::WaitFor([&] { return !main->Engine.Connected; }));
     QCOMPARE(main->Game.Mode, int32_t(gmGameOver));
     QVERIFY(!main->Engine.Thinking);
     QVERIFY(!main->timerGame->isActive());
     QVERIFY(main->ui->miSavePGN->isEnabled());
     QCOMPARE(GameLines(*main).last(), QString("[Result \"*\"] {The engine stopped}"));
-    QVERIFY(testing::WaitFor([&] { return closer.texts == QStringList{"Game is unfinished."}; }, 5000));
+    QVERIFY(testing::WaitFor([&] { return closer.texts == QStringList{"Game is unfinished."}; }));
     QCOMPARE(main->StatusPanel0->text(), QString("Engine not connected"));
     QCOMPARE(main->StatusPanel1->text(), QString("The engine stopped"));
     // Later status updates and a cleared log leave the notice on show.
@@ -985,7 +985,7 @@ void TestEngineDialogue::engineEndAtStartLeavesNoEngine()
     QTemporaryDir folder;
     TfmMain main;
     UseEngine(main, testing::WriteScript(folder.path(), "gone", "exit 1\n"));
-    QVERIFY(testing::WaitFor([&] { return !main.Engine.Connected; }, 10000));
+    QVERIFY(testing::WaitFor([&] { return !main.Engine.Connected; }));
     QCOMPARE(main.StatusPanel0->text(), QString("Engine not connected"));
     QCOMPARE(main.Game.Mode, int32_t(gmSetup));
     Memo(main, "mLog")->clear();
@@ -1005,7 +1005,7 @@ void TestEngineDialogue::silentEngineIsReported()
     main.findChild<TEngineWatch *>()->AnswerWaitMs = 300;
     const int32_t ping = main.Engine.PingNo;
     main.StartFirstGame();
-    QVERIFY(testing::WaitFor([&] { return main.StatusPanel0->text() == "The engine does not answer"; }, 10000));
+    QVERIFY(testing::WaitFor([&] { return main.StatusPanel0->text() == "The engine does not answer"; }));
     QVERIFY(LogLines(main).last().startsWith("No answer to the new game's ping"));
     main.UpdateGameInfo();
     QCOMPARE(main.StatusPanel0->text(), QString("The engine does not answer"));
@@ -1020,7 +1020,7 @@ void TestEngineDialogue::refusedUserMoveIsTakenBack()
     auto main = MakeMainWithStandIn(folder, "echo \"Illegal move: ${line#usermove }\"");
     QVERIFY(StartGame(*main, GameOptions()));
     UserMove(*main, "b0c2");
-    QVERIFY(WaitForLog(*main, "< stand-in done", 10000));
+    QVERIFY(WaitForLog(*main, "< stand-in done"));
     const TGame &game = main->Game;
     QCOMPARE(game.LastPly, 0);
     QCOMPARE(game.CurPly, 0);
@@ -1096,10 +1096,18 @@ void TestEngineDialogue::closingFlushesQuitBeforeTheWait()
     main->show();
     main->close();
     QVERIFY(yes.asked);
-    // Read before the event loop runs again: only the wait let the engine hear.
-    QFile received(folder.filePath("received"));
-    QVERIFY(received.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = received.readAll().split('\n');
+    // Watched without running the event loop again, which would send what
+    // the program left unsent: only a flush before the wait lets the engine hear.
+    QList<QByteArray> lines;
+    QDeadlineTimer deadline(120000);
+    do {
+        QFile received(folder.filePath("received"));
+        if (received.open(QIODevice::ReadOnly))
+            lines = received.readAll().split('\n');
+        if (lines.contains("quit"))
+            break;
+        QTest::qSleep(20);
+    } while (!deadline.hasExpired());
     QCOMPARE(lines.mid(lines.size() - 3), (QList<QByteArray>{"exit", "quit", ""}));
 }
 

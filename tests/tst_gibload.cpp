@@ -83,9 +83,9 @@ void TestGibLoad::initTestCase()
 {
     QVERIFY(folder.isValid());
     window = new TfmMain;
-    // What the engine says on starting is in the protocol log before the loads.
-    if (window->Engine.Connected)
-        QVERIFY(testing::SyncWithEngine(*window));
+    // The engine's start-up lines would land in the middle of a log a test compares.
+    QVERIFY2(window->Engine.Connected, "the real engine does not start");
+    QVERIFY(testing::SyncWithEngine(*window));
     list = std::make_unique<TfmSelectGib>(window);
     fmSelectGib = list.get();
 }

@@ -7,6 +7,8 @@
 #include "pgntesting.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtTest>
@@ -31,18 +33,22 @@ QByteArray ReadFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs action while a timer hands the file dialog it opens to handle.
+// Runs action while a timer hands the file dialog it opens to handle. The
+// dialog is closed after handle in every case, also when a comparison in
+// handle failed and returned early, so that the action ends.
 void WithFileDialog(const std::function<void()> &action, const std::function<void(QFileDialog &)> &handle)
 {
     bool seen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QPointer<QFileDialog> dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog || seen)
             return;
         seen = true;
         poll.stop();
         handle(*dialog);
+        if (dialog && dialog->isVisible())
+            dialog->reject();
     });
     poll.start(20);
     action();
@@ -199,10 +205,11 @@ void TestPgnFiles::saveDialogAndSaveFolder()
                        QCOMPARE(dialog.selectedNameFilter(), QString("Janggi PGN file(*.pgn)"));
                        QCOMPARE(dialog.defaultSuffix(), QString("pgn"));
                        proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
-                       // The dialog leaves the name field alone while it has the focus.
-                       if (QWidget *focus = dialog.focusWidget())
-                           focus->clearFocus();
-                       dialog.selectFile(saveFolder + "/chosen");
+                       // selectFile leaves the name box alone while it has the focus, which
+                       // the dialog may have by now: the name goes into the box itself.
+                       auto *nameBox = dialog.findChild<QLineEdit *>("fileNameEdit");
+                       QVERIFY(nameBox);
+                       nameBox->setText("chosen");
                        static_cast<QDialog &>(dialog).accept();
                    });
     QVERIFY2(QRegularExpression("^Tabok_\\d{8}_\\d{4}\\.pgn$").match(proposed).hasMatch(), qPrintable(proposed));

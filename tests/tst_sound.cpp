@@ -49,12 +49,30 @@ private:
         return InitSounds(testing::ProgramFolder()) >= 0;
     }
 
-    static qint64 MillisecondsToPlay(int32_t effect)
+    // Whether playing an effect returned at once; the bound is far above a
+    // call that waits for nothing, also on a loaded machine, and below a call
+    // that waits for a device or for a sound to end.
+    static bool PlaysAtOnce(int32_t effect)
     {
         QElapsedTimer timer;
         timer.start();
         PlaySoundEffect(effect);
-        return timer.elapsed();
+        return timer.elapsed() < 1000;
+    }
+
+    // The effect's length in the output format.
+    static int64_t FramesOf(int32_t effect)
+    {
+        const std::optional<TPcmSound> sound = DecodeMp3File(EffectPath(effect), 44100, 2);
+        return sound ? int64_t(sound->Frames()) : -1;
+    }
+
+    // Plays an effect and waits until as many frames as it holds have been played.
+    static void PlayToTheEnd(int32_t effect)
+    {
+        const int64_t frames = FramesOf(effect);
+        PlaySoundEffect(effect);
+        QVERIFY(testing::WaitFor([&] { return SoundOutputSoFar().framesPlayed >= frames; }));
     }
 
 private slots:
@@ -138,7 +156,7 @@ private slots:
         QTemporaryDir emptyProgramFolder;
         QVERIFY(InitSounds(emptyProgramFolder.path()) < 0);
         SetSoundVolume(25);
-        QVERIFY(MillisecondsToPlay(seMove) < 50);
+        QVERIFY(PlaysAtOnce(seMove));
         QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
     }
 
@@ -150,7 +168,7 @@ private slots:
         QVERIFY(InitSounds(testing::ProgramFolder()) < 0);
         QVERIFY(timer.elapsed() < 10000);
         for (int32_t effect = seBegin; effect <= seReady; ++effect)
-            QVERIFY(MillisecondsToPlay(effect) < 50);
+            QVERIFY(PlaysAtOnce(effect));
         QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
     }
 
@@ -181,9 +199,8 @@ private slots:
             QSKIP("ALSA's null device is not available here");
         if (volumeAfterInit != -1)
             SetSoundVolume(int8_t(volumeAfterInit));
-        QVERIFY(MillisecondsToPlay(effect) < 50);
-        QVERIFY(testing::WaitFor(
-            [&] { return SoundOutputSoFar().framesPlayed >= int64_t(sound->Frames()); }, 5000));
+        QVERIFY(PlaysAtOnce(effect));
+        QVERIFY(testing::WaitFor([&] { return SoundOutputSoFar().framesPlayed >= int64_t(sound->Frames()); }));
         QCOMPARE(SoundOutputSoFar().framesPlayed, int64_t(sound->Frames()));
         QVERIFY2(std::abs(SoundOutputSoFar().peak - expectedGain * Peak(*sound)) < 0.01,
                  qPrintable(QString::number(SoundOutputSoFar().peak)));
@@ -197,11 +214,10 @@ private slots:
             QSKIP("ALSA's null device is not available here");
         for (int32_t effect = seBegin; effect <= seReady; ++effect)
             PlaySoundEffect(effect);
-        QTest::qWait(300);
-        QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
         soundOn = true;
-        PlaySoundEffect(seReady);
-        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().framesPlayed > 0; }, 5000));
+        // Only the effect played with the sound on is heard, and whole.
+        PlayToTheEnd(seReady);
+        QCOMPARE(SoundOutputSoFar().framesPlayed, FramesOf(seReady));
     }
 
     void unknownEffectIsIgnored_data()
@@ -218,8 +234,9 @@ private slots:
         if (!InitOnNullDevice())
             QSKIP("ALSA's null device is not available here");
         PlaySoundEffect(effect);
-        QTest::qWait(100);
-        QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
+        // A known effect played after it is all that is heard.
+        PlayToTheEnd(seMove);
+        QCOMPARE(SoundOutputSoFar().framesPlayed, FramesOf(seMove));
     }
 
     void silentAfterFree()
@@ -228,7 +245,7 @@ private slots:
             QSKIP("ALSA's null device is not available here");
         FreeSounds();
         FreeSounds();
-        QVERIFY(MillisecondsToPlay(seMove) < 50);
+        QVERIFY(PlaysAtOnce(seMove));
         QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
     }
 

@@ -120,7 +120,7 @@ void TestStartUp::firstGameIsSentAfterTheSplash()
     QElapsedTimer clock;
     clock.start();
     splash.show();
-    QVERIFY(testing::WaitFor([&] { return splash.Done; }, 10000));
+    QVERIFY(testing::WaitFor([&] { return splash.Done; }));
     QVERIFY(clock.elapsed() >= 3000);
     engineWindow->StartFirstGame();
 
