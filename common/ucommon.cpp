@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 
 #ifdef Q_OS_WIN
@@ -29,9 +30,24 @@ bool ReadCounter(const QString &digits, int32_t &value)
     return true;
 }
 
-// Reads a FEN placement into board; false when it runs off the 10 x 9 board.
+// Whether a placement has exactly ten ranks of exactly nine squares: a short
+// one is the tail of something else ("zz/p1p1p1p1p w 0 1"), not a position.
+bool IsCompletePlacement(const QString &placement)
+{
+    const QStringList ranks = placement.split(QLatin1Char('/'));
+    return ranks.size() == kBoardRows && std::all_of(ranks.begin(), ranks.end(), [](const QString &rank) {
+        int32_t squares = 0;
+        for (const QChar ch : rank)
+            squares += ch.isDigit() ? ch.digitValue() : 1;
+        return squares == kBoardColumns;
+    });
+}
+
+// Reads a complete FEN placement into board.
 bool ReadPlacement(const QString &placement, TBoard &board)
 {
+    if (!IsCompletePlacement(placement))
+        return false;
     board.clear();
     return WalkPlacement(placement, [&board](int32_t row, int32_t column, QChar mark) {
         if (IsOnBoard(row, column, kBoardColumns))

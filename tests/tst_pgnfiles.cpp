@@ -325,8 +325,10 @@ void TestPgnFiles::loadOutcomes_data()
                                   << QStringList{"Loading...", "FEN : ", "Loading failure."};
     const QStringList unreadable = {"rhea1aehr/4k4/1c5c1/p1p1p1p1p/9/9/9/P1P1P1P1P/1C5C1/4K4/RHEA1AEHR w 0 1",
                                     "rhea1aehrr/4k4/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/4K4/RHEA1AEHR w 0 1",
-                                    kStart.chopped(1) + "99999999999", "not a position"};
-    const char *const unreadableNames[] = {"11 ranks", "10-square rank", "counter beyond range", "words"};
+                                    kStart.chopped(1) + "99999999999", "not a position",
+                                    "rhea1aehr/4k4/zzzz/p1p1p1p1p w 0 1"};
+    const char *const unreadableNames[] = {"11 ranks", "10-square rank", "counter beyond range", "words",
+                                           "a foreign letter, one rank after it"};
     for (int index = 0; index < unreadable.size(); ++index)
         QTest::newRow(unreadableNames[index])
             << "unreadable.pgn" << Record(unreadable.at(index), {"1. h2e2"}).toUtf8() << false

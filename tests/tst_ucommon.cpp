@@ -101,6 +101,10 @@ void TestUcommon::parseFenRefusesAndLeavesRecordUntouched_data()
     QTest::newRow("ten columns") << "9/4k5/9/9/9/9/9/9/4K4/9 w 0 1";
     QTest::newRow("letters past column nine") << "rheaaaehrr/4k4/9/9/9/9/9/9/4K4/9 w 0 1";
     QTest::newRow("eleven rows") << "9/4k4/9/9/9/9/9/9/4K4/9/r8 w 0 1";
+    QTest::newRow("nine rows") << "9/4k4/9/9/9/9/9/4K4/9 w 0 1";
+    QTest::newRow("a short rank") << "9/4k4/9/9/9/9/9/9/4K3/9 w 0 1";
+    QTest::newRow("an empty rank") << "9/4k4/9/9/9/9/9/9/4K4/ w 0 1";
+    QTest::newRow("only the tail after a foreign letter") << "rhea1aehr/4k4/zzzz/p1p1p1p1p w 0 1";
     QTest::newRow("counter beyond 32 bits") << "9/4k4/9/9/9/9/9/9/4K4/9 w 0 99999999999";
     QTest::newRow("empty") << "";
 }
