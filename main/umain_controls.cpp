@@ -2,6 +2,7 @@
 
 #include "ui_umain.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -51,7 +52,8 @@ void TfmMain::FitNavigationRow()
     for (QPushButton *button : {ui->bnPrevMove, ui->bnNextMove, ui->bnBackHere})
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
     const QString widest = QStringLiteral("%1/%1").arg(kMaxPly);
-    ui->laGameIndex->setMinimumWidth(ui->laGameIndex->fontMetrics().horizontalAdvance(widest) + 4);
+    for (QLabel *counter : {ui->laGameIndex, ui->laIndex})
+        counter->setMinimumWidth(counter->fontMetrics().horizontalAdvance(widest) + 4);
     // The panel widens where the buttons need more than its own width.
     ui->pnControl->setMinimumWidth(std::max(ui->pnControl->minimumWidth(), ui->pnButtons->minimumSizeHint().width()));
 }

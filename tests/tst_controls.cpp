@@ -442,6 +442,19 @@ void TestControls::moveCounterReadsWhole()
         QVERIFY2(counter->contentsRect().width() >= counter->fontMetrics().horizontalAdvance(counter->text()),
                  qPrintable(QStringLiteral("%1 px for %2").arg(counter->contentsRect().width()).arg(counter->text())));
     }
+    // The replay counter reads a record of 1000 moves whole too.
+    fresh.Game.Mode = gmReplay;
+    fresh.Pgn.LastIndex = kMaxPly - 1;
+    fresh.UpdateControls();
+    fresh.ShowReplayIndex(kMaxPly);
+    QCoreApplication::processEvents();
+    const auto *replayCounter = fresh.findChild<QLabel *>("laIndex");
+    QCOMPARE(replayCounter->text(), QStringLiteral("1000/1000"));
+    QVERIFY2(replayCounter->contentsRect().width() >= replayCounter->fontMetrics().horizontalAdvance(replayCounter->text()),
+             qPrintable(QStringLiteral("%1 px").arg(replayCounter->contentsRect().width())));
+    fresh.Game.Mode = gmSetup;
+    fresh.UpdateControls();
+    QCoreApplication::processEvents();
     // Side by side, inside the button panel, none over another.
     const char *row[] = {"bnPrevMove", "laGameIndex", "bnNextMove", "bnBackHere"};
     for (int i = 0; i < 4; ++i) {
