@@ -45,17 +45,20 @@ void PaintPanel(QWidget *panel, const QColor &background, const QColor &text)
 }
 }  // namespace
 
-// The counter reads up to "1000/1000" whole: the arrows and Back take no
-// more room than their texts need, in whatever language they are.
+// The counters of the live game and of a replayed record read up to
+// "1000/1000" whole: the buttons beside them take no more room than their
+// texts need, in whatever language they are.
 void TfmMain::FitNavigationRow()
 {
-    for (QPushButton *button : {ui->bnPrevMove, ui->bnNextMove, ui->bnBackHere})
+    for (QPushButton *button : {ui->bnPrevMove, ui->bnNextMove, ui->bnBackHere, ui->bnFirst, ui->bnPrev,
+                                ui->bnNext, ui->bnLast})
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
     const QString widest = QStringLiteral("%1/%1").arg(kMaxPly);
     for (QLabel *counter : {ui->laGameIndex, ui->laIndex})
         counter->setMinimumWidth(counter->fontMetrics().horizontalAdvance(widest) + 4);
     // The panel widens where the buttons need more than its own width.
-    ui->pnControl->setMinimumWidth(std::max(ui->pnControl->minimumWidth(), ui->pnButtons->minimumSizeHint().width()));
+    const int32_t rowsWidth = std::max(ui->pnButtons->minimumSizeHint().width(), ui->pnReplay->minimumSizeHint().width());
+    ui->pnControl->setMinimumWidth(std::max(ui->pnControl->minimumWidth(), rowsWidth));
 }
 
 void TfmMain::UpdateControls()

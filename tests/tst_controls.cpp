@@ -64,6 +64,7 @@ private:
     QString EnabledFlags() const;
     QString StatusText() const { return window->StatusPanel0->text(); }
     void SetPosition(const char *fen, int32_t ply);
+    static void ExpectSideBySide(const TfmMain &form, const char *panelName, const QList<const char *> &row);
 
     QTemporaryDir programFolder;
     std::unique_ptr<TfmMain> window;
@@ -433,7 +434,6 @@ void TestControls::moveCounterReadsWhole()
     QCOMPARE(counter->text(), QStringLiteral("0/0"));
     const auto *back = fresh.findChild<QPushButton *>("bnBackHere");
     QCOMPARE(back->text() == QLatin1String("Back"), language.isEmpty());
-    const QWidget *buttons = fresh.findChild<QWidget *>("pnButtons");
     for (int ply : {12, 123, 1000}) {
         fresh.Game.CurPly = fresh.Game.LastPly = ply;
         fresh.ShowGameIndex();
@@ -452,16 +452,23 @@ void TestControls::moveCounterReadsWhole()
     QCOMPARE(replayCounter->text(), QStringLiteral("1000/1000"));
     QVERIFY2(replayCounter->contentsRect().width() >= replayCounter->fontMetrics().horizontalAdvance(replayCounter->text()),
              qPrintable(QStringLiteral("%1 px").arg(replayCounter->contentsRect().width())));
+    ExpectSideBySide(fresh, "pnReplay", {"bnFirst", "bnPrev", "laIndex", "bnNext", "bnLast"});
     fresh.Game.Mode = gmSetup;
     fresh.UpdateControls();
     QCoreApplication::processEvents();
-    // Side by side, inside the button panel, none over another.
-    const char *row[] = {"bnPrevMove", "laGameIndex", "bnNextMove", "bnBackHere"};
-    for (int i = 0; i < 4; ++i) {
-        const QWidget *widget = fresh.findChild<QWidget *>(row[i]);
-        QVERIFY2(buttons->rect().contains(widget->geometry()), row[i]);
+    ExpectSideBySide(fresh, "pnButtons", {"bnPrevMove", "laGameIndex", "bnNextMove", "bnBackHere"});
+}
+
+// The widgets of a row stand side by side inside their panel, none over
+// another, each button wide enough for its text.
+void TestControls::ExpectSideBySide(const TfmMain &form, const char *panelName, const QList<const char *> &row)
+{
+    const QWidget *panel = form.findChild<QWidget *>(panelName);
+    for (int i = 0; i < row.size(); ++i) {
+        const QWidget *widget = form.findChild<QWidget *>(row[i]);
+        QVERIFY2(panel->rect().contains(widget->geometry()), row[i]);
         if (i > 0)
-            QVERIFY2(fresh.findChild<QWidget *>(row[i - 1])->geometry().right() < widget->geometry().left(), row[i]);
+            QVERIFY2(form.findChild<QWidget *>(row[i - 1])->geometry().right() < widget->geometry().left(), row[i]);
         if (const auto *button = qobject_cast<const QPushButton *>(widget))
             QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()), row[i]);
     }
