@@ -248,7 +248,8 @@ bool TfmMakeSetup::SaveFEN(const QString &path)
     return false;
 }
 
-// Nothing changes unless the file's first line holds a position.
+// Nothing changes unless the file's first line holds a position; the user
+// is told why.
 bool TfmMakeSetup::LoadFEN(const QString &path)
 {
     QString line;
@@ -258,8 +259,10 @@ bool TfmMakeSetup::LoadFEN(const QString &path)
         return false;
     }
     TFEN parsed;
-    if (!ParseFEN(line, parsed))
+    if (!ParseFEN(line, parsed)) {
+        ShowFileError(path, tr("Its first line holds no position that can be read."));
         return false;
+    }
     Cells.SetUpright(true);
     Cells.FillFromPosition(parsed.Board);
     SelectNextTurn(parsed.SideToMove);

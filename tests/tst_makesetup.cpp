@@ -363,6 +363,7 @@ void TestMakeSetup::loadOfABadFileChangesNothing_data()
     QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF");
     QTest::newRow("position broken by a control character") << QByteArray("9/4k4/9/9/9/9/9/9/4K4/9 w\x01" "0 1\r\n");
     QTest::newRow("eleven rows") << QByteArray("9/4k4/9/9/9/9/9/9/4K4/9/9 w 0 1\r\n");
+    QTest::newRow("one rank after a foreign letter") << QByteArray("rhea1aehr/4k4/zzzz/p1p1p1p1p w 0 1\r\n");
 }
 
 void TestMakeSetup::loadOfABadFileChangesNothing()
@@ -373,7 +374,12 @@ void TestMakeSetup::loadOfABadFileChangesNothing()
     QVERIFY(WriteFile(path, contents));
     TEditorFixture fixture(*window, false, kShortFEN, sideHan);
     const TEditorCells before = fixture.editor.ShownCells();
-    QVERIFY(!fixture.editor.LoadFEN(path));
+    {
+        TQuestionAnswer answer(QMessageBox::Ok);
+        QVERIFY(!fixture.editor.LoadFEN(path));
+        QVERIFY2(answer.asked, "the user is not told");
+        QVERIFY(answer.text.contains(QDir::toNativeSeparators(path)));
+    }
     QVERIFY(fixture.editor.ShownCells() == before);
     QCOMPARE(fixture.Text(), QString(kShortFEN).replace(" w ", " b "));
     QCOMPARE(fixture.editor.NextTurn(), 1);

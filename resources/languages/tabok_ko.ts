@@ -818,6 +818,11 @@
         <source>Open Janggi FEN file</source>
         <translation>장기 FEN 파일 열기</translation>
     </message>
+    <message>
+        <location line="-29"/>
+        <source>Its first line holds no position that can be read.</source>
+        <translation>첫 줄에 읽을 수 있는 배치가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TfmSelectGib</name>
