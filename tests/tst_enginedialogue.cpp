@@ -59,26 +59,33 @@ bool WriteSnippet(const QTemporaryDir &folder, const char *name, const QByteArra
     return true;
 }
 
-// A stand-in engine: notes every line it reads in the file "received",
-// answers each "ping N" with "pong N", runs the shell snippet in the file
-// "reply" on every "usermove" and "go", then says "stand-in done", and runs
-// the snippet "lift" on every "lift".
-QString WriteStandIn(const QTemporaryDir &folder, const QByteArray &reply, const QByteArray &lift = "")
+// A stand-in's script: from its folder, it notes every line it reads in the
+// file "received", answers "ping N" with "pong N", ends at "quit", and handles
+// the other lines by the shell case branches given.
+QString WriteStandInScript(const QTemporaryDir &folder, const char *name, const QByteArray &setUp,
+                           const QByteArray &branches)
 {
-    if (!WriteSnippet(folder, "reply", reply) || !WriteSnippet(folder, "lift", lift))
-        return {};
-    const QByteArray dir = folder.path().toUtf8();
-    return testing::WriteScript(folder.path(), "stand-in",
-        "cd '" + dir + "'\n"
+    return testing::WriteScript(folder.path(), name,
+        "cd '" + folder.path().toUtf8() + "'\n" + setUp +
         "while IFS= read -r line; do\n"
         "  echo \"$line\" >> received\n"
         "  case \"$line\" in\n"
         "    ping\\ *) echo \"pong ${line#ping }\" ;;\n"
-        "    usermove\\ *|go) . ./reply; echo 'stand-in done' ;;\n"
-        "    lift\\ *) . ./lift ;;\n"
-        "    quit) exit 0 ;;\n"
+        "    quit) exit 0 ;;\n" + branches +
         "  esac\n"
         "done\n");
+}
+
+// A stand-in engine that runs the shell snippet in the file "reply" on every
+// "usermove" and "go", then says "stand-in done", and runs the snippet "lift"
+// on every "lift".
+QString WriteStandIn(const QTemporaryDir &folder, const QByteArray &reply, const QByteArray &lift = "")
+{
+    if (!WriteSnippet(folder, "reply", reply) || !WriteSnippet(folder, "lift", lift))
+        return {};
+    return WriteStandInScript(folder, "stand-in", "",
+                              "    usermove\\ *|go) . ./reply; echo 'stand-in done' ;;\n"
+                              "    lift\\ *) . ./lift ;;\n");
 }
 
 // A form whose engine is the stand-in with the given reply.
@@ -1125,16 +1132,10 @@ QString WriteLaggingStandIn(const QTemporaryDir &folder, const QByteArray &engin
 {
     if (!WriteSnippet(folder, "moves", engineMoves))
         return {};
-    const QByteArray dir = folder.path().toUtf8();
-    return testing::WriteScript(folder.path(), "lagging",
-        "cd '" + dir + "'\n"
+    return WriteStandInScript(folder, "lagging",
         "moves=$(cat moves); behind=0; history=0; force=0\n"
         "play() { m=${moves%% *}; if [ \"$m\" = \"$moves\" ]; then moves=''; else moves=${moves#* }; fi;"
-        " echo \"move $m\"; }\n"
-        "while IFS= read -r line; do\n"
-        "  echo \"$line\" >> received\n"
-        "  case \"$line\" in\n"
-        "    ping\\ *) echo \"pong ${line#ping }\" ;;\n"
+        " echo \"move $m\"; }\n",
         "    new|setboard\\ *) behind=0; history=0 ;;\n"
         "    force) force=1 ;;\n"
         "    go) force=0; play; behind=1 ;;\n"
@@ -1142,10 +1143,7 @@ QString WriteLaggingStandIn(const QTemporaryDir &folder, const QByteArray &engin
         " else echo 'Error (cannot undo): undo'; behind=1; fi ;;\n"
         "    usermove\\ *) move=${line#usermove }\n"
         "      if [ $behind = 1 ]; then [ \"$move\" = '@@@@' ] || echo \"Illegal move: $move\"\n"
-        "      else history=$((history + 1)); [ $force = 1 ] || { play; history=$((history + 1)); }; fi ;;\n"
-        "    quit) exit 0 ;;\n"
-        "  esac\n"
-        "done\n");
+        "      else history=$((history + 1)); [ $force = 1 ] || { play; history=$((history + 1)); }; fi ;;\n");
 }
 
 QList<QByteArray> ReceivedLines(const QTemporaryDir &folder)
