@@ -61,11 +61,6 @@ QString PlayerName(const QString &value)
     const QString engine = QStringLiteral("Fairy-Stockfish");
     return value.startsWith(engine, Qt::CaseInsensitive) ? engine : UnescapePgnString(value);
 }
-
-QString FillNumberAndMove(QString format, int32_t number, const QString &move)
-{
-    return format.replace(QLatin1String("%d"), QString::number(number)).replace(QLatin1String("%s"), move);
-}
 }  // namespace
 
 TPgnReadResult TPgnReader::Read(const QString &text, TPGN &record)
@@ -105,7 +100,7 @@ TPgnReadResult TPgnReader::Read(const QString &text, TPGN &record)
         return TPgnReadResult::Loaded;
     RefusedNumber = refused + 1;
     RefusedMove = record.Moves[refused];
-    Notes << FillNumberAndMove(rsillegalmoveds(), RefusedNumber, RefusedMove);
+    Notes << FormatIllegalMove(rsillegalmoveds(), RefusedNumber, RefusedMove);
     return TPgnReadResult::IllegalMove;
 }
 
@@ -201,7 +196,7 @@ QString NoStartPositionMessage(const QString &fen)
     return rsunreadablestartposition().replace(QLatin1String("%s"), shown);
 }
 
-QString FormatIllegalMove(const QString &format, int32_t number, const QString &move)
+QString FormatIllegalMove(QString format, int32_t number, const QString &move)
 {
-    return FillNumberAndMove(format, number, move);
+    return format.replace(QLatin1String("%d"), QString::number(number)).replace(QLatin1String("%s"), move);
 }

@@ -48,7 +48,7 @@ bool IsPgnMoveLine(const QString &line);
 QString NoStartPositionMessage(const QString &fen);
 
 // A load text with "%d" the move's number and "%s" its text filled in.
-QString FormatIllegalMove(const QString &format, int32_t number, const QString &move);
+QString FormatIllegalMove(QString format, int32_t number, const QString &move);
 
 // Texts of a record load that the GIB reader shares.
 QString rsloadingpgn();
