@@ -42,31 +42,13 @@ QString rsmorelinesnotshown()
     return QCoreApplication::translate("TfmMain", "... %d more lines of the file are not shown.");
 }
 
-// Where the line break that ends the line starting at start ends, or -1.
-qsizetype AfterLineBreak(QStringView text, qsizetype start)
-{
-    for (qsizetype index = start; index < text.size(); ++index) {
-        if (text.at(index) == QLatin1Char('\n'))
-            return index + 1;
-        if (text.at(index) == QLatin1Char('\r'))
-            return index + 1 < text.size() && text.at(index + 1) == QLatin1Char('\n') ? index + 2 : index + 1;
-    }
-    return -1;
-}
-
 QString GameLogText(const QString &text)
 {
-    qsizetype kept = 0;
-    for (int line = 0; line < kGameLogLines && kept >= 0; ++line)
-        kept = AfterLineBreak(text, kept);
-    if (kept < 0 || kept == text.size())
+    const QStringList lines = SplitLines(text);
+    if (lines.size() <= kGameLogLines)
         return WithLineFeeds(text);
-    const QStringView rest = QStringView(text).mid(kept);
-    const qsizetype breaks = rest.count(QLatin1Char('\n')) + rest.count(QLatin1Char('\r'))
-                             - rest.count(QLatin1String("\r\n"));
-    const bool closed = rest.endsWith(QLatin1Char('\n')) || rest.endsWith(QLatin1Char('\r'));
-    return WithLineFeeds(text.left(kept))
-           + rsmorelinesnotshown().replace(QLatin1String("%d"), QString::number(breaks + (closed ? 0 : 1)));
+    return lines.mid(0, kGameLogLines).join(QLatin1Char('\n')) + QLatin1Char('\n')
+           + rsmorelinesnotshown().replace(QLatin1String("%d"), QString::number(lines.size() - kGameLogLines));
 }
 }  // namespace
 
