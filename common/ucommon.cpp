@@ -30,15 +30,16 @@ bool ReadCounter(const QString &digits, int32_t &value)
     return true;
 }
 
-// Whether a placement has exactly ten ranks of exactly nine squares: a short
-// one is the tail of something else ("zz/p1p1p1p1p w 0 1"), not a position.
+// Whether a placement has exactly ten ranks of exactly nine squares, counted
+// as WalkPlacement walks them: a short one is the tail of something else
+// ("zz/p1p1p1p1p w 0 1"), not a position.
 bool IsCompletePlacement(const QString &placement)
 {
     const QStringList ranks = placement.split(QLatin1Char('/'));
     return ranks.size() == kBoardRows && std::all_of(ranks.begin(), ranks.end(), [](const QString &rank) {
         int32_t squares = 0;
         for (const QChar ch : rank)
-            squares += ch.isDigit() ? ch.digitValue() : 1;
+            squares += ch >= QLatin1Char('1') && ch <= QLatin1Char('9') ? ch.digitValue() : 1;
         return squares == kBoardColumns;
     });
 }
