@@ -1,5 +1,6 @@
 #include "ufilewrite.h"
 
+#include <QDir>
 #include <QSaveFile>
 
 QString WriteAll(QFileDevice &file, const QByteArray &bytes)
@@ -30,4 +31,9 @@ QString WriteWholeFile(const QString &path, const QByteArray &content)
     if (!file.commit())
         return file.errorString();
     return {};
+}
+
+QString FileErrorText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), reason);
 }

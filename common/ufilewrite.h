@@ -1,4 +1,4 @@
-// Writing files whole or not at all.
+// Writing files whole or not at all, and the message of a file that failed.
 #pragma once
 
 #include <QByteArray>
@@ -13,3 +13,6 @@ QString WriteAll(QFileDevice &file, const QByteArray &bytes);
 // every byte has been written: a full disk or a file-size limit leaves no
 // file cut short. Returns an empty text on success, else the reason.
 QString WriteWholeFile(const QString &path, const QByteArray &content);
+// The text that tells the user why a file could not be read or written: the
+// file's path, then the reason.
+QString FileErrorText(const QString &path, const QString &reason);

@@ -1,12 +1,12 @@
 #include "umakesetup.h"
 
 #include "common/ufenfile.h"
+#include "common/ufilewrite.h"
 #include "common/usavefolder.h"
 #include "sound/usound.h"
 #include "ui_umakesetup.h"
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -236,7 +236,7 @@ void TfmMakeSetup::bnRotateClick()
 
 void TfmMakeSetup::ShowFileError(const QString &path, const QString &reason)
 {
-    QMessageBox::critical(this, windowTitle(), QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), reason));
+    QMessageBox::critical(this, windowTitle(), FileErrorText(path, reason));
 }
 
 bool TfmMakeSetup::SaveFEN(const QString &path)

@@ -1,6 +1,7 @@
 // Saving the game as a PGN file and loading a record for replay.
 #include "umain.h"
 
+#include "common/ufilewrite.h"
 #include "common/upgnreader.h"
 #include "common/upgnwriter.h"
 #include "common/usavefolder.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -62,8 +62,7 @@ bool TfmMain::EnsureSaveDir()
 
 void TfmMain::ShowFileError(const QString &fileName, const QString &reason)
 {
-    ShowTabokMessage(this, QMessageBox::Critical,
-                     QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(fileName), reason));
+    ShowTabokMessage(this, QMessageBox::Critical, FileErrorText(fileName, reason));
 }
 
 bool TfmMain::ReadRecordFile(const QString &fileName, QByteArray &bytes)
