@@ -674,10 +674,18 @@ void TestEngineDialogue::lateLineOfOldGameIsIgnored()
     QFETCH(QString, line);
     QFETCH(QString, note);
     QTemporaryDir folder;
-    auto main = MakeMainWithStandIn(folder, "sleep 0.5; echo '" + line.toUtf8() + "'");
+    // The stand-in answers the first game's move only once the next game's
+    // "new" has come, and every move of that game at once.
+    const QByteArray say = "echo '" + line.toUtf8() + "'";
+    auto main = std::make_unique<TfmMain>();
+    UseEngine(*main, WriteStandInScript(folder, "late", "games=0; late=0\n",
+                                        "    new) games=$((games + 1)); if [ $late = 1 ]; then " + say +
+                                            "; late=0; fi ;;\n"
+                                            "    usermove\\ *) if [ $games -ge 2 ]; then " + say +
+                                            "; else late=1; fi ;;\n"));
     QVERIFY(StartGame(*main, GameOptions()));
     UserMove(*main, "b0c2");
-    // A new game at once: the engine's line of the old game comes between its ping and pong.
+    // A new game: the engine's line of the old game comes between its ping and pong.
     const int32_t ping = main->Engine.PingNo;
     QVERIFY(StartGame(*main, GameOptions()));
     const QStringList log = LogLines(*main);
