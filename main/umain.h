@@ -292,6 +292,11 @@ private:
     void DropLiftedPiece();
     // The successive passes that end a game under the piece-counting rules.
     void EndByPointCount();
+    // Ends the game when the last two plies recorded are passes; true then.
+    bool EndIfSuccessivePasses();
+    // Records the user's pass that the engine has taken; true while the game
+    // goes on after it.
+    bool RecordAcceptedPass();
     class TEngineWatch *EngineWatch = nullptr;
     // The engine process has ended: the program goes on without it.
     bool EngineEnded = false;

@@ -153,6 +153,9 @@ void TfmMain::HandleResultLine(const QString &result, const QString &reason)
         LogLine(QStringLiteral("ignoring result of the game before ") + result);
         return;
     }
+    // A result in answer to the user's pass: the engine has taken the pass.
+    if (Engine.PassPending)
+        RecordAcceptedPass();
     GameOver(result, reason);
 }
 
@@ -187,11 +190,18 @@ void TfmMain::HandlePong(int32_t number)
 
 void TfmMain::AcceptPass()
 {
+    // A pass made in force mode starts the engine only now that it has been taken.
+    if (RecordAcceptedPass() && Engine.ForceMode && Game.Mode == gmPlaying)
+        EngineTurn();
+}
+
+bool TfmMain::RecordAcceptedPass()
+{
     Engine.PassPending = false;
     PassPing = 0;
     if (Game.CurPly >= kMaxPly) {
         LogLine(QStringLiteral("game record full: pass not recorded"));
-        return;
+        return false;
     }
     PlaySoundEffect(sePass);
     Highlights.clear();
@@ -204,9 +214,9 @@ void TfmMain::AcceptPass()
         Game.HumanIsCho = !Game.HumanIsCho;
     UpdateGameInfo();
     UpdateControls();
-    // A pass made in force mode starts the engine only now that it has been taken.
-    if (Engine.ForceMode && Game.Mode == gmPlaying)
-        EngineTurn();
+    // The engine may not know of a pass of its own just before (its board is
+    // set anew after each reply to "go"): the program judges two passes itself.
+    return !EndIfSuccessivePasses();
 }
 
 void TfmMain::ShowThinking(int32_t depth, int32_t score, int32_t time, int32_t nodes, int32_t selDepth,

@@ -133,15 +133,12 @@ void TfmMain::ApplyEngineMove(const QString &move)
 
 void TfmMain::CheckGameEnd()
 {
+    if (EndIfSuccessivePasses())
+        return;
     const int32_t last = Game.LastPly;
     const TThinkRes &thinkRes = Engine.ThinkRes;
     const bool engineScored = thinkRes.Depth > 0;
-    if (last > Game.FirstPly && last >= 2 && IsPass(Game.Moves[last]) && IsPass(Game.Moves[last - 1])) {
-        if (IsPieceCountingRule(Game.Variant))
-            EndByPointCount();
-        else
-            GameOver(QStringLiteral("1/2-1/2"), rsdrawbysuccessivepass());
-    } else if (last > Game.FirstPly && IsPass(Game.Moves[last]) && engineScored && thinkRes.Score == 0) {
+    if (last > Game.FirstPly && IsPass(Game.Moves[last]) && engineScored && thinkRes.Score == 0) {
         GameOver(QStringLiteral("1/2-1/2"), rsdrawbybigjangrepetition());
     } else if (engineScored && thinkRes.Score > kMateScore) {
         if (thinkRes.Score == kMateScore + 1)
@@ -151,6 +148,20 @@ void TfmMain::CheckGameEnd()
     } else if (engineScored && thinkRes.Score < -kMateScore) {
         SetStatus(0, rsmatedindmoves().replace(QLatin1String("%d"), QString::number(-kMateScore - thinkRes.Score)));
     }
+}
+
+// Two passes in a row end the game: by the material under the piece-counting
+// rules, else drawn. The leading pass of a game that Han starts counts.
+bool TfmMain::EndIfSuccessivePasses()
+{
+    const int32_t last = Game.LastPly;
+    if (last <= Game.FirstPly || last < 2 || !IsPass(Game.Moves[last]) || !IsPass(Game.Moves[last - 1]))
+        return false;
+    if (IsPieceCountingRule(Game.Variant))
+        EndByPointCount();
+    else
+        GameOver(QStringLiteral("1/2-1/2"), rsdrawbysuccessivepass());
+    return true;
 }
 
 void TfmMain::GameOver(const QString &result, const QString &reason)

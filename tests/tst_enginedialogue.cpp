@@ -76,6 +76,15 @@ QString WriteStandInScript(const QTemporaryDir &folder, const char *name, const 
         "done\n");
 }
 
+// The lines a stand-in has read so far.
+QList<QByteArray> ReceivedLines(const QTemporaryDir &folder)
+{
+    QFile received(folder.filePath("received"));
+    if (!received.open(QIODevice::ReadOnly))
+        return {};
+    return received.readAll().split('\n');
+}
+
 // A stand-in engine that runs the shell snippet in the file "reply" on every
 // "usermove" and "go", then says "stand-in done", and runs the snippet "lift"
 // on every "lift".
@@ -251,6 +260,8 @@ private slots:
     void analysisThinking();
     void successivePassesByRule_data();
     void successivePassesByRule();
+    void userPassAfterEnginePassEndsGame_data();
+    void userPassAfterEnginePassEndsGame();
     void forceComesBeforeSetboard();
 
     // ---- faults of the engine ----
@@ -859,6 +870,62 @@ void TestEngineDialogue::successivePassesByRule()
     QCOMPARE(GameLines(*main).last(), QString("[Result \"%1\"] {%2}").arg(result, reason));
 }
 
+void TestEngineDialogue::userPassAfterEnginePassEndsGame_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QByteArray>("onUserPass");  // what the stand-in says when told the user's pass
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("reason");
+    const QString count = "Successive pass moves: Cho 72, Han 73.5 points";
+    const QString draw = "Draw by successive pass moves";
+    QTest::newRow("janggimodern counts") << "janggimodern" << QByteArray() << "0-1" << count;
+    QTest::newRow("janggi counts") << "janggi" << QByteArray() << "0-1" << count;
+    QTest::newRow("janggicasual draws") << "janggicasual" << QByteArray() << "1/2-1/2" << draw;
+    QTest::newRow("janggitraditional draws") << "janggitraditional" << QByteArray() << "1/2-1/2" << draw;
+    QTest::newRow("engine knows the passes and says its result first")
+        << "janggimodern" << QByteArray("echo '0-1 {Han wins}'") << "0-1" << count;
+}
+
+// The engine passes in reply to "go" and is then set to the position after its
+// pass, so it no longer knows of it: the user's pass right after it ends the
+// game all the same, once.
+void TestEngineDialogue::userPassAfterEnginePassEndsGame()
+{
+    QFETCH(QString, variant);
+    QFETCH(QByteArray, onUserPass);
+    QFETCH(QString, result);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(WriteSnippet(folder, "on-user-pass", onUserPass));
+    auto main = std::make_unique<TfmMain>();
+    main->BestMoves.reset();
+    main->Settings.AutoRotate = false;
+    UseEngine(*main, WriteStandInScript(folder, "passer", "",
+                                        "    go) echo 'move @@@@' ;;\n"
+                                        "    usermove\\ @@@@) . ./on-user-pass ;;\n"));
+    GameOptions options;
+    options.variant = variant;
+    QVERIFY(StartGame(*main, options));
+    main->Game.Mode = gmSetup;
+    main->miBeginGameClick();
+    main->miSwitchPlayersClick();
+    QVERIFY(testing::WaitFor([&] { return main->Game.LastPly == 1 && !main->Engine.Thinking; }));
+    const int32_t passPing = main->Engine.PingNo;
+    main->miCmdPassClick();
+    QVERIFY(WaitForLog(*main, QString("< pong %1").arg(passPing)));
+
+    QCOMPARE(main->Game.Mode, int32_t(gmGameOver));
+    QCOMPARE(GameLines(*main).last(3),
+             (QStringList{"1. @@@@ @@@@", "", QString("[Result \"%1\"] {%2}").arg(result, reason)}));
+    const QStringList log = LogLines(*main);
+    QCOMPARE(std::count_if(log.begin(), log.end(), [](const QString &l) { return l.startsWith("Result is "); }), 1);
+    // The engine was set to the position after its pass, and is not asked to move again.
+    const QList<QByteArray> received = ReceivedLines(folder);
+    QCOMPARE(std::count(received.begin(), received.end(), QByteArray("go")), 1);
+    QVERIFY(received.indexOf("setboard " + PlacementText(main->Game.Boards[1]).toUtf8() + " b 0 1")
+            < received.indexOf("usermove @@@@"));
+}
+
 void TestEngineDialogue::forceComesBeforeSetboard()
 {
     QTemporaryDir folder;
@@ -1152,14 +1219,6 @@ QString WriteLaggingStandIn(const QTemporaryDir &folder, const QByteArray &engin
         "    usermove\\ *) move=${line#usermove }\n"
         "      if [ $behind = 1 ]; then [ \"$move\" = '@@@@' ] || echo \"Illegal move: $move\"\n"
         "      else history=$((history + 1)); [ $force = 1 ] || { play; history=$((history + 1)); }; fi ;;\n");
-}
-
-QList<QByteArray> ReceivedLines(const QTemporaryDir &folder)
-{
-    QFile received(folder.filePath("received"));
-    if (!received.open(QIODevice::ReadOnly))
-        return {};
-    return received.readAll().split('\n');
 }
 
 // The user's move as a drop on its target square is played.
