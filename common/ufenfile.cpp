@@ -17,10 +17,11 @@ QString FirstFENLine(const QByteArray &contents)
     for (const QChar ch : text) {
         if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
             break;
-        if (ch.isSpace())
-            line += QLatin1Char(' ');
-        else if (ch.category() != QChar::Other_Control)
-            line += ch;
+        // Dropping the character would join what stands on either side of it
+        // into a different position or counter.
+        if (ch.category() == QChar::Other_Control && ch != QLatin1Char('\t'))
+            return {};
+        line += ch.isSpace() ? QChar(QLatin1Char(' ')) : ch;
     }
     return line;
 }

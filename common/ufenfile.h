@@ -5,8 +5,8 @@
 #include <QString>
 
 // The position line of a .fen file's contents: its first line (ended by CR,
-// LF or CR LF) without a byte-order mark; tabs and other blanks become spaces
-// and the other control characters are dropped. Empty when there is no line.
+// LF or CR LF) without a byte-order mark; tabs and other blanks become spaces.
+// Empty when there is no line or the line holds any other control character.
 QString FirstFENLine(const QByteArray &contents);
 // Reads the first line of a .fen file. False, with the reason in error, when
 // the file cannot be read.

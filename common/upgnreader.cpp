@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 QString rsloadingpgn() { return QCoreApplication::translate("TPgnReader", "Loading..."); }
 QString rsloadingpgndone() { return QCoreApplication::translate("TPgnReader", "Loading done."); }
@@ -19,6 +20,7 @@ QString rstoomanymoves()
                                        "Loading failure: the record has more than %d moves, the most a record holds.");
 }
 
+QString rsemptyrecordfile() { return QCoreApplication::translate("TPgnReader", "Loading failure: the file is empty."); }
 QString rsnostartposition()
 {
     return QCoreApplication::translate("TPgnReader",
@@ -26,7 +28,7 @@ QString rsnostartposition()
 }
 QString rsunreadablestartposition()
 {
-    return QCoreApplication::translate("TPgnReader", "Loading failure: the start position \"%s\" cannot be read.");
+    return QCoreApplication::translate("TPgnReader", "Loading failure: this start position cannot be read:\n%s");
 }
 
 namespace {
@@ -42,6 +44,23 @@ const TTag kTags[] = {
     {"[Result \"", &TPGN::Result},   {"[Variant \"", &TPGN::Variant},
     {"[VariantFamily \"", &TPGN::VariantFamily}, {"[FEN \"", &TPGN::FEN},
 };
+
+// The text as one line that a word-wrapping message box keeps whole: blanks
+// become no-break spaces, and a word joiner stands wherever a line could
+// break (after a slash of a FEN, for one).
+QString UnbrokenLine(QString text)
+{
+    text.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+    constexpr char16_t kWordJoiner = 0x2060;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QString line;
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
+        line.append(QStringView(text).mid(from, at - from)).append(QChar(kWordJoiner));
+        from = at;
+    }
+    return line.append(QStringView(text).mid(from));
+}
 
 const QRegularExpression &MoveTokenPattern()
 {
@@ -81,7 +100,7 @@ TPgnReadResult TPgnReader::Read(const QString &text, TPGN &record)
 
     TFEN start;
     if (!ParseFEN(record.FEN, start))
-        return TPgnReadResult::NoPosition;
+        return QStringView(text).trimmed().isEmpty() ? TPgnReadResult::Empty : TPgnReadResult::NoPosition;
     if (tooManyMoves) {
         Notes << QString(rstoomanymoves()).replace(QLatin1String("%d"), QString::number(kMaxPly));
         return TPgnReadResult::TooManyMoves;
@@ -193,7 +212,7 @@ QString NoStartPositionMessage(const QString &fen)
     // A whole file of bytes may stand in a broken tag: its start is enough.
     constexpr qsizetype kShownLength = 100;
     const QString shown = fen.size() <= kShownLength ? fen : fen.left(kShownLength) + QStringLiteral("...");
-    return rsunreadablestartposition().replace(QLatin1String("%s"), shown);
+    return rsunreadablestartposition().replace(QLatin1String("%s"), UnbrokenLine(shown));
 }
 
 QString FormatIllegalMove(QString format, int32_t number, const QString &move)

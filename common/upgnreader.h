@@ -9,6 +9,7 @@
 // How reading a record ended.
 enum class TPgnReadResult {
     Loaded,        // every move passed: ready to replay
+    Empty,         // nothing but blanks and line ends
     NoPosition,    // no readable FEN tag
     TooManyMoves,  // more moves than a record holds
     IllegalMove,   // a move was refused
@@ -44,7 +45,8 @@ int32_t ApplyRecordMoves(TPGN &record);
 bool IsPgnMoveLine(const QString &line);
 
 // The message that refuses a record whose FEN tag is missing, empty or not
-// a position.
+// a position. A FEN stands on a line of its own that a message box does not
+// break.
 QString NoStartPositionMessage(const QString &fen);
 
 // A load text with "%d" the move's number and "%s" its text filled in.
@@ -59,5 +61,6 @@ QString rsloadingfailureillegalmove();
 QString rsfirstpassmoveignored();
 QString rsreadingmoves();
 QString rstoomanymoves();
+QString rsemptyrecordfile();
 QString rsnostartposition();
 QString rsunreadablestartposition();

@@ -250,8 +250,9 @@ public:
     // the game log shows the record's text, of a very long one its first lines.
     void EnterReplay(const TPGN &record, const QString &recordText, const QString &variantText,
                      const QString &fileName);
-    // A load failure's dialog, then "Loading failure." in the protocol log.
-    void ShowLoadFailure(const QString &message);
+    // A load failure's dialog, naming the file, then "Loading failure." in
+    // the protocol log.
+    void ShowLoadFailure(const QString &fileName, const QString &message);
 
     // --- Game clock and command panel (umain_clock.cpp) ---
     void timerGameTimer();

@@ -47,7 +47,7 @@ void TfmMain::LoadGIB(const QString &fileName)
     LogLine(rsloadingpgn());
     LogLine(rstotalgames().replace(QLatin1String("%d"), QString::number(games.size())));
     if (games.empty()) {
-        ShowLoadFailure(rsnogibgames());
+        ShowLoadFailure(fileName, rsnogibgames());
         return;
     }
     int chosen = 0;
@@ -77,7 +77,7 @@ void TfmMain::LoadGibGame(const TGibReader &reader, int index, const QString &fi
         refusal = TfmSelectGib::rshandicapgameunsupported();
     if (!refusal.isEmpty()) {
         // A refusal of the chosen game: the message and nothing further.
-        ShowTabokMessage(this, QMessageBox::Question, refusal);
+        ShowLoadRefusal(this, fileName, refusal);
         return;
     }
     TFEN fen;
@@ -93,7 +93,7 @@ void TfmMain::LoadGibGame(const TGibReader &reader, int index, const QString &fi
     if (refused >= 0) {
         const QString &move = record->Moves[refused];
         LogLine(FormatIllegalMove(rsillegalmoveds(), refused + 1, move));
-        ShowLoadFailure(FormatIllegalMove(rsloadingfailureillegalmove(), refused + 1, move));
+        ShowLoadFailure(fileName, FormatIllegalMove(rsloadingfailureillegalmove(), refused + 1, move));
         return;
     }
     LogLine(rsloadingpgndone());

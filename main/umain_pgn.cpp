@@ -21,7 +21,8 @@ QString rsfailedtocreatesavedir() { return QCoreApplication::translate("TfmMain"
 QString rstabokpgnreplaymode() { return QCoreApplication::translate("TfmMain", "Tabok PGN replay mode"); }
 QString rsnotarecordfile()
 {
-    return QCoreApplication::translate("TfmMain", "Loading failure: %s is neither a PGN (.pgn) nor a GIB (.gib) file.");
+    return QCoreApplication::translate("TfmMain",
+                                       "Loading failure: the file is neither a PGN (.pgn) nor a GIB (.gib) file.");
 }
 
 bool MaySave(int32_t mode) { return mode == gmPlaying || mode == gmGameOver || mode == gmAnalysis; }
@@ -133,7 +134,7 @@ void TfmMain::OpenRecordFile(const QString &fileName)
     else if (extension == QLatin1String("gib"))
         LoadGIB(fileName);
     else
-        ShowLoadFailure(rsnotarecordfile().replace(QLatin1String("%s"), QFileInfo(fileName).fileName()));
+        ShowLoadFailure(fileName, rsnotarecordfile());
     RefreshVisibleGraph();
 }
 
@@ -155,14 +156,18 @@ void TfmMain::LoadPGN(const QString &fileName)
     const TPgnReadResult result = reader.Read(text, *record);
     LogLines(reader.Notes);
     switch (result) {
+    case TPgnReadResult::Empty:
+        ShowLoadFailure(fileName, rsemptyrecordfile());
+        return;
     case TPgnReadResult::NoPosition:
-        ShowLoadFailure(NoStartPositionMessage(record->FEN));
+        ShowLoadFailure(fileName, NoStartPositionMessage(record->FEN));
         return;
     case TPgnReadResult::TooManyMoves:
-        ShowLoadFailure(reader.Notes.constLast());
+        ShowLoadFailure(fileName, reader.Notes.constLast());
         return;
     case TPgnReadResult::IllegalMove:
-        ShowLoadFailure(FormatIllegalMove(rsloadingfailureillegalmove(), reader.RefusedNumber, reader.RefusedMove));
+        ShowLoadFailure(fileName,
+                        FormatIllegalMove(rsloadingfailureillegalmove(), reader.RefusedNumber, reader.RefusedMove));
         return;
     case TPgnReadResult::Loaded:
         LogLine(rsloadingpgndone());
@@ -171,9 +176,9 @@ void TfmMain::LoadPGN(const QString &fileName)
     }
 }
 
-void TfmMain::ShowLoadFailure(const QString &message)
+void TfmMain::ShowLoadFailure(const QString &fileName, const QString &message)
 {
-    ShowTabokMessage(this, QMessageBox::Question, message);
+    ShowLoadRefusal(this, fileName, message);
     LogLine(rsloadingpgnfailure());
 }
 

@@ -113,6 +113,21 @@ private:
         if (index > 0 && lines[index - 1].ending.isEmpty())
             lines[index - 1].ending = newLine;
         lines.insert(index, TLine{text.toUtf8(), newLine});
+        // Where that would be read back joined with a neighbour, CR LF, which
+        // joins with nothing.
+        if (JoinsNeighbour(index))
+            lines[index].ending = QByteArrayLiteral("\r\n");
+    }
+
+    // Whether the line at index would be read back joined with a neighbour:
+    // a lone CR followed by an empty line ending in LF reads as one CR LF.
+    bool JoinsNeighbour(int index) const
+    {
+        const auto crThenEmptyLf = [this](int first) {
+            return first >= 0 && first + 1 < lines.size() && lines[first].ending == "\r"
+                   && lines[first + 1].text.isEmpty() && lines[first + 1].ending == "\n";
+        };
+        return crThenEmptyLf(index - 1) || crThenEmptyLf(index);
     }
 
     Position FindKey(const QString &section, const QString &key) const

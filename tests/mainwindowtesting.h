@@ -92,13 +92,16 @@ inline bool StartEngineGame(TfmMain &main, const QString &variant)
 }
 
 // Answers the next modal question with a button while it lives; keeps the
-// question's caption, text and default button for the test.
+// question's caption, text, icon and default button for the test.
 class TQuestionAnswer {
 public:
     bool asked = false;
     QString caption;
     QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Looks at the question as it is shown, before it is answered.
+    std::function<void(QMessageBox &)> Inspect;
 
     explicit TQuestionAnswer(QMessageBox::StandardButton button)
     {
@@ -115,8 +118,11 @@ private:
         asked = true;
         caption = box->windowTitle();
         text = box->text();
+        icon = box->icon();
         defaultButton = box->standardButton(box->defaultButton());
         poll.stop();
+        if (Inspect)
+            Inspect(*box);
         box->button(button)->click();
     }
 

@@ -332,8 +332,21 @@ void TestEditorCells::firstFENLine_data()
     QTest::newRow("CR") << QByteArray("abc\rrest") << "abc";
     QTest::newRow("no line end") << QByteArray("abc") << "abc";
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "abc\r\n") << "abc";
-    QTest::newRow("control characters") << QByteArray("a\x01" "b\x1b[2Jc\x7f\r\n") << "ab[2Jc";
     QTest::newRow("tab") << QByteArray("9/9 w\t0 1") << "9/9 w 0 1";
+    QTest::newRow("tab, CR LF") << QByteArray("\t9/9\tw 0 1\t\r\n\x01") << " 9/9 w 0 1 ";
+    // A control character inside the line: the line is refused, not read
+    // with the character dropped.
+    const QByteArray start(kStartFEN);
+    QTest::newRow("inside the last rank") << QByteArray(start).replace("RHEA1AEHR", "RHEA\x01" "1AEHR") << "";
+    QTest::newRow("before the full-move counter's second digit") << start + "\x01" "2" << "";
+    QTest::newRow("escape sequence") << QByteArray("a\x1b[2Jc\r\n") << "";
+    QTest::newRow("NUL") << QByteArray("9/9 w 0 1\0", 10) << "";
+    QTest::newRow("DEL") << QByteArray("9/9 w 0\x7f 1") << "";
+    QTest::newRow("vertical tab") << QByteArray("9/9 w\v0 1") << "";
+    QTest::newRow("form feed") << QByteArray("9/9 w 0 1\f") << "";
+    QTest::newRow("C1 control (NEL)") << QByteArray("9/9 w\xc2\x85" "0 1") << "";
+    QTest::newRow("after the byte-order mark") << QByteArray("\xEF\xBB\xBF\x01" "9/9 w 0 1") << "";
+    QTest::newRow("only on a later line") << QByteArray("9/9 w 0 1\r\x01\n") << "9/9 w 0 1";
     QTest::newRow("empty file") << QByteArray() << "";
     QTest::newRow("empty first line") << QByteArray("\r\nabc") << "";
 }

@@ -209,10 +209,12 @@ void TestGibLoad::refusalsKeepTheRecordOnShow()
     const QString gameLog = window->ui->mGame->toPlainText();
     const auto before = std::make_unique<TPGN>(window->Pgn);
     testing::TQuestionAnswer answer(QMessageBox::Ok);
-    window->LoadGIB(WriteGames(QStringLiteral("refused.gib"), {game}));
+    const QString path = WriteGames(QStringLiteral("refused.gib"), {game});
+    window->LoadGIB(path);
     QVERIFY(answer.asked);
     QCOMPARE(answer.caption, QStringLiteral("Tabok Janggi"));
-    QCOMPARE(answer.text, message);
+    QCOMPARE(answer.text, QDir::toNativeSeparators(path) + "\n" + message);
+    QCOMPARE(answer.icon, QMessageBox::Warning);
     QCOMPARE(window->ui->mGame->toPlainText(), gameLog);
     QCOMPARE(window->Pgn.White, before->White);
     QCOMPARE(window->Pgn.FEN, before->FEN);
@@ -227,9 +229,11 @@ void TestGibLoad::illegalMove()
     LoadFirstGame();
     const QString gameLog = window->ui->mGame->toPlainText();
     testing::TQuestionAnswer answer(QMessageBox::Ok);
-    window->LoadGIB(WriteGames(QStringLiteral("illegal.gib"), {Game({"1. 71졸61 2. 61졸51"}, "2")}));
+    const QString path = WriteGames(QStringLiteral("illegal.gib"), {Game({"1. 71졸61 2. 61졸51"}, "2")});
+    window->LoadGIB(path);
     QVERIFY(answer.asked);
-    QCOMPARE(answer.text, QStringLiteral("Loading failure due to an illegal move #2 a4a5."));
+    QCOMPARE(answer.text, QDir::toNativeSeparators(path) + "\nLoading failure due to an illegal move #2 a4a5.");
+    QCOMPARE(answer.icon, QMessageBox::Warning);
     const QStringList log = Log();
     QCOMPARE(log.mid(log.size() - 3),
              QStringList({"Reading 2 moves", "illegal move #2 a4a5", "Loading failure."}));
@@ -242,10 +246,13 @@ void TestGibLoad::fileWithoutGames()
     LoadFirstGame();
     const QString gameLog = window->ui->mGame->toPlainText();
     testing::TQuestionAnswer answer(QMessageBox::Ok);
-    window->LoadGIB(WriteFile(QStringLiteral("empty.gib"), testing::ToCP949(QStringLiteral("[대국결과 \"무\"]\r\n"))));
+    const QString path =
+        WriteFile(QStringLiteral("empty.gib"), testing::ToCP949(QStringLiteral("[대국결과 \"무\"]\r\n")));
+    window->LoadGIB(path);
     QVERIFY(answer.asked);
     QCOMPARE(answer.caption, QStringLiteral("Tabok Janggi"));
-    QCOMPARE(answer.text, QStringLiteral("Loading failure: no game was found in the GIB file."));
+    QCOMPARE(answer.text, QDir::toNativeSeparators(path) + "\nLoading failure: no game was found in the GIB file.");
+    QCOMPARE(answer.icon, QMessageBox::Warning);
     QCOMPARE(Log(), QStringList({"Loading...", "Total 0 games in the gib file.", "Loading failure."}));
     QCOMPARE(window->ui->mGame->toPlainText(), gameLog);
     QCOMPARE(window->Pgn.LastIndex, 1);

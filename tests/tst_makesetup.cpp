@@ -330,8 +330,8 @@ void TestMakeSetup::loadTakesAGoodFirstLine_data()
     QTest::newRow("Clear with b 3 7") << QByteArray("9/4k4/9/9/9/9/9/9/4K4/9 b 3 7\r\n") << "9/4k4/9/9/9/9/9/9/4K4/9 b 3 7" << 1;
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "9/4k4/9/9/9/9/9/9/4K4/9 b 3 7\r\nmore\r\n")
                                      << "9/4k4/9/9/9/9/9/9/4K4/9 b 3 7" << 1;
-    QTest::newRow("control characters and text around")
-        << QByteArray("pos\x1b 9/4k4/9/9/9/9/9/9/4K4/9 w 0 1\x07 end\n") << "9/4k4/9/9/9/9/9/9/4K4/9 w 0 1" << 0;
+    QTest::newRow("tabs and text around")
+        << QByteArray("pos\t9/4k4/9/9/9/9/9/9/4K4/9\tw 0 1\t end\n") << "9/4k4/9/9/9/9/9/9/4K4/9 w 0 1" << 0;
 }
 
 void TestMakeSetup::loadTakesAGoodFirstLine()
@@ -362,6 +362,12 @@ void TestMakeSetup::loadOfABadFileChangesNothing_data()
     QTest::newRow("not a position") << QByteArray("hello\r\n");
     QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF");
     QTest::newRow("position broken by a control character") << QByteArray("9/4k4/9/9/9/9/9/9/4K4/9 w\x01" "0 1\r\n");
+    // Without the control characters these would read as other positions.
+    const QByteArray start = QByteArray(kStartFEN) + "\r\n";
+    QTest::newRow("control character inside a rank") << QByteArray(start).replace("RHEA1AEHR", "RHEA\x01" "1AEHR");
+    QTest::newRow("control character inside the full-move counter")
+        << QByteArray(start).replace("1\r\n", "1\x01" "2\r\n");
+    QTest::newRow("escape after the position") << QByteArray("9/4k4/9/9/9/9/9/9/4K4/9 w 0 1\x1b[0m\r\n");
     QTest::newRow("eleven rows") << QByteArray("9/4k4/9/9/9/9/9/9/4K4/9/9 w 0 1\r\n");
     QTest::newRow("one rank after a foreign letter") << QByteArray("rhea1aehr/4k4/zzzz/p1p1p1p1p w 0 1\r\n");
 }

@@ -176,6 +176,11 @@ void TestPgn::readerCases_data()
                                 << header + QStringList{"FEN : "} << 0;
     QTest::newRow("unreadable FEN") << Record("not a position", {"1. h2e2"}) << R::NoPosition << 0 << 0
                                     << QStringList{"FEN : not a position"} << 0;
+    QTest::newRow("empty text") << QString() << R::Empty << 0 << -1 << QStringList{"FEN : "} << 0;
+    QTest::newRow("blanks and line ends only") << QString(" \r\n\t\n\r") << R::Empty << 0 << -1
+                                               << QStringList{"unknown line 1 :  ", "FEN : "} << 2;
+    QTest::newRow("a lone move line is not empty") << QString("\n1. h2e2\n") << R::NoPosition << 0 << 0
+                                                   << QStringList{"FEN : "} << 0;
     QTest::newRow("illegal move #3") << Record(kStart, {"1. h2e2 b9c7", "2. a9a8"}) << R::IllegalMove << 0 << 2
                                      << QStringList{"Reading 3 moves", "illegal move #3 a9a8"} << 0;
     QTest::newRow("move of the wrong side") << Record(kStart, {"1. h2e2 h2e2"}) << R::IllegalMove << 0 << 1
@@ -225,7 +230,8 @@ void TestPgn::readerCases()
     QCOMPARE(reader.Notes.filter(QRegularExpression("^unknown ")).size(), unknownNotes);
     QCOMPARE(record->FirstIndex, firstIndex);
     QCOMPARE(record->LastIndex, lastIndex);
-    if (result == TPgnReadResult::NoPosition || result == TPgnReadResult::TooManyMoves)
+    if (result == TPgnReadResult::Empty || result == TPgnReadResult::NoPosition
+        || result == TPgnReadResult::TooManyMoves)
         QCOMPARE(reader.Notes.filter("Reading").size(), 0);
     if (result == TPgnReadResult::Loaded) {
         // Every position follows from the one before by the move between.

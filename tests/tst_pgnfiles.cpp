@@ -7,10 +7,12 @@
 #include "pgntesting.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace testing;
@@ -59,6 +61,32 @@ QString StatusText(const TfmMain &main, int panel)
 {
     return (panel == 0 ? main.StatusPanel0 : main.StatusPanel1)->text();
 }
+
+// A message's text as read: the marks that keep a FEN on one line left out.
+QString AsRead(QString text)
+{
+    return text.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+}
+
+// Where a label that wraps its words breaks its text: the lines as laid out
+// at its width, in its font.
+QStringList WrappedLines(const QLabel &label)
+{
+    QString text = label.text();
+    text.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines << AsRead(text.mid(line.textStart(), line.textLength())).remove(QChar(QChar::LineSeparator)).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
 }  // namespace
 
 class TestPgnFiles : public QObject {
@@ -78,6 +106,8 @@ private slots:
     void loadDialogStartsInSaveFolderElseSamples();
     void loadOutcomes_data();
     void loadOutcomes();
+    void refusedStartPositionStaysOnOneLine_data();
+    void refusedStartPositionStaysOnOneLine();
     void manyLinesKeepBothLogsShort();
     void loadWhileTheEngineThinks();
     void loadWhileTheEngineAnalyses();
@@ -304,8 +334,15 @@ void TestPgnFiles::loadOutcomes_data()
     QTest::newRow("unknown variant") << "chess.pgn" << Record(kStart, {"1. h2e2"}, "chess").toUtf8() << true
                                      << QString() << QStringList{"Variant: chess", "Loading done."};
     QTest::newRow("other extension")
-        << "game.txt" << good << false << "Loading failure: game.txt is neither a PGN (.pgn) nor a GIB (.gib) file."
+        << "game.txt" << good << false << "Loading failure: the file is neither a PGN (.pgn) nor a GIB (.gib) file."
         << QStringList{"Loading failure."};
+    const QString empty = QStringLiteral("Loading failure: the file is empty.");
+    QTest::newRow("empty file") << "empty.pgn" << QByteArray() << false << empty
+                                << QStringList{"Loading...", "FEN : ", "Loading failure."};
+    QTest::newRow("byte-order mark only") << "bom_only.pgn" << QByteArray("\xEF\xBB\xBF") << false << empty
+                                          << QStringList{"Loading...", "FEN : ", "Loading failure."};
+    QTest::newRow("blank lines only") << "blank.pgn" << QByteArray(" \r\n\t\n\r\n") << false << empty
+                                      << QStringList{"Loading...", "FEN : ", "Loading failure."};
     QTest::newRow("PGN text as .gib") << "game.gib" << good << false
                                       << "Loading failure: no game was found in the GIB file."
                                       << QStringList{"Loading...", "Total 0 games in the gib file.", "Loading failure."};
@@ -332,7 +369,7 @@ void TestPgnFiles::loadOutcomes_data()
     for (int index = 0; index < unreadable.size(); ++index)
         QTest::newRow(unreadableNames[index])
             << "unreadable.pgn" << Record(unreadable.at(index), {"1. h2e2"}).toUtf8() << false
-            << QStringLiteral("Loading failure: the start position \"%1\" cannot be read.").arg(unreadable.at(index))
+            << QStringLiteral("Loading failure: this start position cannot be read:\n%1").arg(unreadable.at(index))
             << QStringList{"Loading...", "FEN : " + unreadable.at(index), "Loading failure."};
     QTest::newRow("illegal move #3")
         << "illegal.pgn" << Record(kStart, {"1. h2e2 b9c7", "2. a9a8"}).toUtf8() << false
@@ -359,14 +396,18 @@ void TestPgnFiles::loadOutcomes()
     const QString gameLog = window->ui->mGame->toPlainText();
     const QString protocolLog = window->ui->mLog->toPlainText();
     const QString path = folder.filePath(name);
-    if (!content.isEmpty())
+    const bool missing = name.startsWith("missing");
+    if (!missing)
         QVERIFY(WriteFile(path, content));
     TQuestionAnswer answer(QMessageBox::Ok);
     window->OpenRecordFile(path);
     QCOMPARE(answer.asked, !dialog.isEmpty());
     if (answer.asked) {
-        QVERIFY2(answer.text.contains(dialog), qPrintable(answer.text));
+        // The file first, then why: a warning, unless the file cannot be read at all.
+        QVERIFY2(answer.text.startsWith(QDir::toNativeSeparators(path) + "\n"), qPrintable(answer.text));
+        QVERIFY2(AsRead(answer.text).contains(dialog), qPrintable(answer.text));
         QCOMPARE(answer.caption, QString("Tabok Janggi"));
+        QCOMPARE(answer.icon, missing ? QMessageBox::Critical : QMessageBox::Warning);
     }
     QCOMPARE(window->Game.Mode, int32_t(gmReplay));
     const QStringList lines = ProtocolLines(*window);
@@ -390,6 +431,38 @@ void TestPgnFiles::loadOutcomes()
     QCOMPARE(window->ui->laIndex->text(), QString("2/3"));
     window->bnNextClick();
     QCOMPARE(window->ui->laIndex->text(), QString("3/3"));
+}
+
+void TestPgnFiles::refusedStartPositionStaysOnOneLine_data()
+{
+    QTest::addColumn<QString>("fen");
+    QTest::addColumn<QString>("shown");
+    const QString elevenRanks = "rhea1aehr/4k4/1c5c1/p1p1p1p1p/9/9/9/P1P1P1P1P/1C5C1/4K4/RHEA1AEHR w 0 1";
+    QTest::newRow("eleven ranks") << elevenRanks << elevenRanks;
+    QTest::newRow("hyphens, question marks, a tab") << "rhea-aehr/4k4/?/9 w\t- 1" << "rhea-aehr/4k4/?/9 w\t- 1";
+    // Of a long text, its first 100 characters are shown.
+    const QString twice = elevenRanks + " " + elevenRanks;
+    QTest::newRow("the longest shown") << twice << twice.left(100) + "...";
+}
+
+// However the box wraps its text, the position it refuses stands whole on a
+// line of its own.
+void TestPgnFiles::refusedStartPositionStaysOnOneLine()
+{
+    QFETCH(QString, fen);
+    QFETCH(QString, shown);
+    const QString path = folder.filePath("refused.pgn");
+    QVERIFY(WriteFile(path, Record(fen, {"1. h2e2"}).toUtf8()));
+    QStringList wrapped;
+    TQuestionAnswer answer(QMessageBox::Ok);
+    answer.Inspect = [&](QMessageBox &box) {
+        if (const auto *label = box.findChild<QLabel *>("qt_msgbox_label"))
+            wrapped = WrappedLines(*label);
+    };
+    window->OpenRecordFile(path);
+    QVERIFY(answer.asked);
+    QVERIFY2(wrapped.contains(shown), qPrintable(wrapped.join('\n')));
+    QCOMPARE(wrapped.constFirst(), QDir::toNativeSeparators(path));
 }
 
 // Of more notes than the protocol log keeps, the latest 5000 lines stay,

@@ -35,6 +35,63 @@ QStringList DefaultsWith(const QStringList &changes)
     }
     return described;
 }
+
+// The lines of a file as the settings reader takes them, each with its own
+// line end: CR LF, LF or CR, none for a last line without one.
+QList<QByteArray> LinesWithEnds(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype index = 0; index < bytes.size(); ++index) {
+        if (bytes[index] != '\r' && bytes[index] != '\n')
+            continue;
+        if (bytes[index] == '\r' && index + 1 < bytes.size() && bytes[index + 1] == '\n')
+            ++index;
+        lines << bytes.mid(start, index + 1 - start);
+        start = index + 1;
+    }
+    if (start < bytes.size())
+        lines << bytes.mid(start);
+    return lines;
+}
+
+QByteArray WithoutEnd(const QByteArray &line)
+{
+    QByteArray text = line;
+    while (text.endsWith('\n') || text.endsWith('\r'))
+        text.chop(1);
+    return text;
+}
+
+// Whether a line of the rewritten file stands for a line of the old one:
+// the same text with the same line end, except that a value may have been
+// rewritten and a last line without a line end may have gained one.
+bool StandsFor(const QByteArray &rewritten, const QByteArray &old, bool oldIsLast)
+{
+    const QByteArray text = WithoutEnd(old), end = old.mid(text.size());
+    const QByteArray newText = WithoutEnd(rewritten), newEnd = rewritten.mid(newText.size());
+    if (end != newEnd && !(oldIsLast && end.isEmpty()))
+        return false;
+    const qsizetype equals = text.indexOf('=');
+    return equals < 0 ? newText == text : newText.startsWith(text.left(equals + 1));
+}
+
+// The first line of before that after lost or whose line end it changed,
+// empty when every line is there, in order, with its own line end.
+QByteArray FirstLostLine(const QByteArray &before, const QByteArray &after)
+{
+    const QList<QByteArray> oldLines = LinesWithEnds(before), newLines = LinesWithEnds(after);
+    qsizetype next = 0;
+    for (qsizetype index = 0; index < oldLines.size(); ++index) {
+        const bool last = index + 1 == oldLines.size();
+        while (next < newLines.size() && !StandsFor(newLines[next], oldLines[index], last))
+            ++next;
+        if (next == newLines.size())
+            return oldLines[index].isEmpty() ? QByteArray("(empty)") : oldLines[index];
+        ++next;
+    }
+    return {};
+}
 }  // namespace
 
 class TestSettings : public QObject {
@@ -278,6 +335,17 @@ void TestSettings::rewriteKeepsForeignBytesAndLineEnds_data()
         << QByteArray("[Player]\rName=Human\r[Window]\rLeft=10\r[Rule]\rTimerIndex=6\rVariantIndex=2\r\r"
                       "[Stockfish]\rMemoryIndex=3\rCores=2\rSearchDepth=20\r\r"
                       "[Tabok]\rBoardImage=0\rBoardSize=0\rPiecesImage=0\rPlaySound=1\rAutoRotate=1\r");
+    // A new line must not be read back as one with a neighbour ending in a lone CR.
+    QTest::newRow("blank line before a new section, after a lone CR")
+        << QByteArray("a\nb\r")
+        << QByteArray("a\nb\r\r\n[Player]\nName=Human\n\n[Rule]\nVariantIndex=2\nTimerIndex=6\n\n"
+                      "[Stockfish]\nMemoryIndex=3\nCores=2\nSearchDepth=20\n\n"
+                      "[Tabok]\nBoardImage=0\nBoardSize=0\nPiecesImage=0\nPlaySound=1\nAutoRotate=1\n");
+    QTest::newRow("new key ending in a lone CR, before a blank line ending in LF")
+        << QByteArray("[Rule]\rTimerIndex=4\r\n\n[Window]\rLeft=10\r")
+        << QByteArray("[Rule]\rTimerIndex=6\r\nVariantIndex=2\r\n\n[Window]\rLeft=10\r\r[Player]\rName=Human\r\r"
+                      "[Stockfish]\rMemoryIndex=3\rCores=2\rSearchDepth=20\r\r"
+                      "[Tabok]\rBoardImage=0\rBoardSize=0\rPiecesImage=0\rPlaySound=1\rAutoRotate=1\r");
     QTest::newRow("own key as last line without a line end")
         << QByteArray("[Tabok]\r\nBoardSize=0\r\n[Rule]\r\nTimerIndex=1")
         << QByteArray("[Tabok]\r\nBoardSize=0\r\nBoardImage=0\r\nPiecesImage=0\r\nPlaySound=1\r\nAutoRotate=1\r\n"
@@ -292,7 +360,16 @@ void TestSettings::rewriteKeepsForeignBytesAndLineEnds()
     QVERIFY(testing::WriteBytes(testing::SettingsFilePath(), before));
     window->Settings.TimerIndex = 6;
     QVERIFY(window->WriteSettings());
-    QCOMPARE(testing::ReadBytes(testing::SettingsFilePath()), after);
+    const QByteArray rewritten = testing::ReadBytes(testing::SettingsFilePath());
+    QCOMPARE(rewritten, after);
+    // Read again: every line is still there with its own line end, and the
+    // settings come back as written.
+    const QByteArray lost = FirstLostLine(before, rewritten);
+    QVERIFY2(lost.isEmpty(), lost.toPercentEncoding().constData());
+    const QStringList written = Describe(window->Settings);
+    window->Settings = TSettings();
+    window->ReadSettings();
+    QCOMPARE(Describe(window->Settings), written);
 }
 
 void TestSettings::writeCreatesMissingFolders()

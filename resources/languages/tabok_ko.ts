@@ -155,12 +155,18 @@
         <translation>불러오기 실패: 기보의 수가 기보에 담을 수 있는 최대치인 %d수보다 많습니다.</translation>
     </message>
     <message>
+        <source>Loading failure: the file is empty.</source>
+        <translation>불러오기 실패: 파일이 비어 있습니다.</translation>
+    </message>
+    <message>
         <source>Loading failure: the record gives no start position (its FEN tag is missing or empty).</source>
         <translation>불러오기 실패: 기보에 시작 국면이 없습니다 (FEN 태그가 없거나 비어 있습니다).</translation>
     </message>
     <message>
-        <source>Loading failure: the start position &quot;%s&quot; cannot be read.</source>
-        <translation>불러오기 실패: 시작 국면 &quot;%s&quot;을(를) 읽을 수 없습니다.</translation>
+        <source>Loading failure: this start position cannot be read:
+%s</source>
+        <translation>불러오기 실패: 이 시작 국면을 읽을 수 없습니다:
+%s</translation>
     </message>
 </context>
 <context>
@@ -689,8 +695,8 @@
         <translation>... 파일의 나머지 %d줄은 표시하지 않습니다.</translation>
     </message>
     <message>
-        <source>Loading failure: %s is neither a PGN (.pgn) nor a GIB (.gib) file.</source>
-        <translation>불러오기 실패: %s 파일은 PGN(.pgn) 파일도 GIB(.gib) 파일도 아닙니다.</translation>
+        <source>Loading failure: the file is neither a PGN (.pgn) nor a GIB (.gib) file.</source>
+        <translation>불러오기 실패: 이 파일은 PGN(.pgn) 파일도 GIB(.gib) 파일도 아닙니다.</translation>
     </message>
     <message>
         <location line="+43"/>
