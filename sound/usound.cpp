@@ -24,17 +24,26 @@ constexpr double kLatencySeconds = 0.03;
 constexpr std::array<const char *, 6> SoundFiles = {
     "begin.mp3", "gameover.mp3", "illegal.mp3", "move.mp3", "pass.mp3", "ready.mp3"};
 
+// Where a voice is and the volume it plays at. A start sets both in one
+// store, so the callback never mixes a new start at an older volume.
+struct TVoicePlay {
+    uint32_t position = 0;  // in frames; at the end when silent
+    float volume = 1.0f;
+};
+static_assert(std::atomic<TVoicePlay>::is_always_lock_free,
+              "the audio callback must never wait for a lock");
+
 // One effect in the output format. The samples never change while the
-// stream runs; the position is shared with the callback.
+// stream runs; the play is shared with the callback.
 struct TVoice {
     std::vector<float> samples;
-    std::atomic<size_t> position{0};  // in frames; at the end when silent
-    size_t Frames() const { return samples.size() / kOutputChannels; }
+    std::atomic<TVoicePlay> play{};
+    uint32_t Frames() const { return uint32_t(samples.size() / kOutputChannels); }
 };
 
 struct TSoundPlayer {
     std::array<TVoice, SoundFiles.size()> voices;
-    std::atomic<float> volume{1.0f};
+    float volume = 1.0f;  // of the next start; guarded by playerMutex
     std::atomic<int64_t> framesPlayed{0};
     std::atomic<float> peak{0.0f};
     PaStream *stream = nullptr;
@@ -81,18 +90,19 @@ void RaisePeak(std::atomic<float> &peak, float level)
     }
 }
 
-// Adds what is left of one voice to the output; a restart by PlaySoundEffect
-// meanwhile wins over the advance.
-size_t MixVoice(TVoice &voice, float volume, float *output, size_t frames)
+// Adds what is left of one voice to the output at the volume it was started
+// with; a restart by PlaySoundEffect meanwhile wins over the advance.
+size_t MixVoice(TVoice &voice, float *output, size_t frames)
 {
-    size_t position = voice.position.load(std::memory_order_acquire);
-    if (position >= voice.Frames())
+    TVoicePlay play = voice.play.load(std::memory_order_acquire);
+    if (play.position >= voice.Frames())
         return 0;
-    const size_t count = std::min(frames, voice.Frames() - position);
-    const float *source = voice.samples.data() + position * kOutputChannels;
-    for (size_t i = 0; i < count * kOutputChannels; ++i)
-        output[i] += source[i] * volume;
-    voice.position.compare_exchange_strong(position, position + count, std::memory_order_acq_rel);
+    const uint32_t count = uint32_t(std::min<size_t>(frames, voice.Frames() - play.position));
+    const float *source = voice.samples.data() + size_t(play.position) * kOutputChannels;
+    for (size_t i = 0; i < size_t(count) * kOutputChannels; ++i)
+        output[i] += source[i] * play.volume;
+    voice.play.compare_exchange_strong(play, TVoicePlay{play.position + count, play.volume},
+                                       std::memory_order_acq_rel);
     return count;
 }
 
@@ -103,10 +113,9 @@ int OutputCallback(const void *, void *outputBuffer, unsigned long frames,
     auto *output = static_cast<float *>(outputBuffer);
     const size_t sampleCount = size_t(frames) * kOutputChannels;
     std::fill(output, output + sampleCount, 0.0f);
-    const float volume = state.volume.load(std::memory_order_relaxed);
     size_t mixed = 0;
     for (TVoice &voice : state.voices)
-        mixed += MixVoice(voice, volume, output, frames);
+        mixed += MixVoice(voice, output, frames);
     if (mixed == 0)
         return paContinue;
     float loudest = 0.0f;
@@ -130,7 +139,7 @@ bool LoadVoices(const QString &programFolder, TSoundPlayer &state)
         if (!sound)
             continue;
         state.voices[i].samples = std::move(sound->samples);
-        state.voices[i].position = state.voices[i].Frames();
+        state.voices[i].play = TVoicePlay{state.voices[i].Frames(), 1.0f};
         anyLoaded = true;
     }
     return anyLoaded;
@@ -238,7 +247,8 @@ void PlaySoundEffect(int32_t effect)
         return;
     std::lock_guard<std::mutex> lock(playerMutex);
     if (player)
-        player->voices[size_t(effect)].position.store(0, std::memory_order_release);
+        player->voices[size_t(effect)].play.store(TVoicePlay{0, player->volume},
+                                                  std::memory_order_release);
 }
 
 void FreeSounds()

@@ -19,7 +19,8 @@ enum TSoundEffect : int32_t {
 // Loads the six effects from the "sounds" folder of the program folder.
 // Returns 0 or more when sound output is available, negative otherwise.
 int32_t InitSounds(const QString &programFolder);
-// Volume of all effects in percent; ignored until InitSounds succeeded.
+// Volume in percent of every effect started from then on; ignored until
+// InitSounds succeeded.
 void SetSoundVolume(int8_t percent);
 // Tells whether sound is switched on; asked at every play.
 void SetSoundSwitch(std::function<bool()> isOn);

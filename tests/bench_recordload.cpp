@@ -1,6 +1,8 @@
 // Benchmarks of loading records through the main window: a PGN record of one
 // move followed by 400,000 lines the reader does not know, each noted in the
 // protocol log, and a GIB game whose move area holds a line of a million digits.
+// In the test suite each record is loaded once and checked; run with
+// TABOK_BENCHMARK=1 for the timed figures, after QtTest's warm-up load.
 #include "gibtesting.h"
 #include "mainwindowtesting.h"
 #include "pgntesting.h"
@@ -13,6 +15,9 @@ class BenchRecordLoad : public QObject {
     QTemporaryDir folder;
     QString path;
     QString gibPath;
+    const bool timed = qEnvironmentVariableIsSet("TABOK_BENCHMARK");
+
+    void Load(const QString &recordPath);
 
 private slots:
     void initTestCase();
@@ -52,20 +57,27 @@ void BenchRecordLoad::cleanupTestCase()
     window = nullptr;
 }
 
+void BenchRecordLoad::Load(const QString &recordPath)
+{
+    if (!timed) {
+        window->OpenRecordFile(recordPath);
+        return;
+    }
+    QBENCHMARK {
+        window->OpenRecordFile(recordPath);
+    }
+}
+
 void BenchRecordLoad::manyUnknownLines()
 {
-    QBENCHMARK {
-        window->OpenRecordFile(path);
-    }
+    Load(path);
     QCOMPARE(window->Game.Mode, int32_t(gmReplay));
     QCOMPARE(window->ui->mLog->blockCount(), 5000);
 }
 
 void BenchRecordLoad::longGibLine()
 {
-    QBENCHMARK {
-        window->OpenRecordFile(gibPath);
-    }
+    Load(gibPath);
     QCOMPARE(window->Game.Mode, int32_t(gmReplay));
     QCOMPARE(window->Pgn.LastIndex, 1);
 }

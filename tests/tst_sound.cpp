@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <atomic>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -41,6 +42,7 @@ private:
     QTemporaryDir folder;
     QString nullDeviceConfig;  // ALSA: a default device that discards the sound
     QString noDeviceConfig;    // ALSA: a default device that cannot be opened
+    qint64 shortestEffectMs = 0;
 
     // Starts sound on ALSA's null device; false where that is not available.
     bool InitOnNullDevice()
@@ -49,15 +51,24 @@ private:
         return InitSounds(testing::ProgramFolder()) >= 0;
     }
 
-    // Whether playing an effect returned at once; the bound is far above a
-    // call that waits for nothing, also on a loaded machine, and below a call
-    // that waits for a device or for a sound to end.
-    static bool PlaysAtOnce(int32_t effect)
+    // Whether playing an effect returns at once rather than when its sound has
+    // played: the call lasts less than half the shortest effect, and the output
+    // plays less than half of the effect meanwhile (a device may play faster
+    // than real time). The best of a few calls counts, so that one preemption
+    // on a loaded machine cannot fail it.
+    bool PlaysAtOnce(int32_t effect) const
     {
-        QElapsedTimer timer;
-        timer.start();
-        PlaySoundEffect(effect);
-        return timer.elapsed() < 1000;
+        const int64_t halfTheEffect = FramesOf(effect) / 2;
+        for (int call = 0; call < 5; ++call) {
+            const int64_t playedBefore = SoundOutputSoFar().framesPlayed;
+            QElapsedTimer timer;
+            timer.start();
+            PlaySoundEffect(effect);
+            if (timer.elapsed() < shortestEffectMs / 2
+                && SoundOutputSoFar().framesPlayed - playedBefore < halfTheEffect)
+                return true;
+        }
+        return false;
     }
 
     // The effect's length in the output format.
@@ -83,6 +94,12 @@ private slots:
         noDeviceConfig = folder.filePath(QStringLiteral("nodevice.conf"));
         QVERIFY(WriteFile(nullDeviceConfig, "pcm.!default { type null }\n"));
         QVERIFY(WriteFile(noDeviceConfig, "pcm.!default { type hw card 99 }\n"));
+        shortestEffectMs = std::numeric_limits<qint64>::max();
+        for (int effect = seBegin; effect <= seReady; ++effect) {
+            const std::optional<TPcmSound> sound = DecodeMp3File(EffectPath(effect));
+            QVERIFY(sound);
+            shortestEffectMs = std::min(shortestEffectMs, qint64(sound->Frames()) * 1000 / sound->sampleRate);
+        }
         // Keep a running JACK server of the machine out of the tests.
         qputenv("JACK_DEFAULT_SERVER", "tabok-test-no-server");
         qputenv("JACK_NO_START_SERVER", "1");
@@ -199,11 +216,21 @@ private slots:
             QSKIP("ALSA's null device is not available here");
         if (volumeAfterInit != -1)
             SetSoundVolume(int8_t(volumeAfterInit));
-        QVERIFY(PlaysAtOnce(effect));
+        PlaySoundEffect(effect);
         QVERIFY(testing::WaitFor([&] { return SoundOutputSoFar().framesPlayed >= int64_t(sound->Frames()); }));
         QCOMPARE(SoundOutputSoFar().framesPlayed, int64_t(sound->Frames()));
         QVERIFY2(std::abs(SoundOutputSoFar().peak - expectedGain * Peak(*sound)) < 0.01,
                  qPrintable(QString::number(SoundOutputSoFar().peak)));
+    }
+
+    void returnsWhileTheEffectSounds_data() { decodesEveryEffect_data(); }
+
+    void returnsWhileTheEffectSounds()
+    {
+        QFETCH(int, effect);
+        if (!InitOnNullDevice())
+            QSKIP("ALSA's null device is not available here");
+        QVERIFY(PlaysAtOnce(effect));
     }
 
     void switchIsAskedAtEveryPlay()
