@@ -26,6 +26,8 @@ const QColor kShownMoveColour(0, 128, 0);
 constexpr double kScoreLimit = 75.0;
 constexpr int32_t kGuideLineEnd = 51;   // the zero line and the fixed marks reach full move 51
 constexpr int32_t kGreenBarStale = -2;  // no move: the green bar is drawn anew
+const QMargins kChartMargins(4, 4, 8, 4);
+constexpr double kLabelTextMargins = 2;  // a drawn label is its text and a pixel either side
 
 // Equal scores, a score that is not a number equal to another such.
 bool SameScores(const std::vector<double> &a, const std::vector<double> &b)
@@ -90,7 +92,7 @@ void TfmEvalGraph::BuildChart()
 {
     chart = new QChart;
     chart->legend()->hide();
-    chart->setMargins(QMargins(4, 4, 8, 4));
+    chart->setMargins(kChartMargins);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
 
@@ -246,9 +248,15 @@ void TfmEvalGraph::LabelMarks()
     if (lastMark == 0)
         return;
     const int32_t markCount = (lastMark - 1) / 10 + 1;
-    const QFontMetricsF metrics(lcsAxisX->labelsFont());
-    const int32_t step =
-        MarkLabelStep(markCount, chart->plotArea().width(), metrics.horizontalAdvance(QString::number(lastMark)));
+    // The last mark's label is the widest, and may stand at the right end of the axis.
+    const double labelWidth =
+        QFontMetricsF(lcsAxisX->labelsFont()).horizontalAdvance(QString::number(lastMark)) + kLabelTextMargins;
+    // Room right of the plot for the half of it that stands out; a new plot width brings us back here.
+    QMargins margins = kChartMargins;
+    margins.setRight(std::max(margins.right(), static_cast<int>(std::ceil(labelWidth / 2)) + 1));
+    if (chart->margins() != margins)
+        chart->setMargins(margins);
+    const int32_t step = MarkLabelStep(markCount, chart->plotArea().width(), labelWidth);
     if (step == labelStep)
         return;
     labelStep = step;

@@ -59,7 +59,8 @@ public:
     // way; its tick labels all differ.
     static TScoreAxisRange ScoreAxisRange(double low, double high);
     // Every how many marks one is labelled, so that labels labelWidth pixels
-    // wide never crowd each other on a bottom axis plotWidth pixels wide.
+    // wide as drawn never crowd each other, nor are shortened, on a bottom
+    // axis plotWidth pixels wide.
     static int32_t MarkLabelStep(int32_t markCount, double plotWidth, double labelWidth);
 
     // Opens the window just below the main window, or as low as it still fits

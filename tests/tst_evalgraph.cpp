@@ -133,6 +133,8 @@ private slots:
     void scoresAreClampedTo75();
     void axisMarks_data();
     void axisMarks();
+    void bottomLabelsAreWholeAtEveryWidth_data();
+    void bottomLabelsAreWholeAtEveryWidth();
     void verticalLabels_data();
     void verticalLabels();
     void stepChangesOnlyTheGreenBar();
@@ -325,6 +327,66 @@ void TestEvalGraph::axisMarks()
     // A short game has room for every label.
     if (lastMark <= 71)
         QCOMPARE(labels, MarksUpTo(lastMark));
+}
+
+void TestEvalGraph::bottomLabelsAreWholeAtEveryWidth_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("plies");
+    QTest::addColumn<int>("widthStep");
+
+    // A Korean desktop draws the labels in a font of its own, with narrower digits.
+    const QString korean = QStringLiteral("Noto Sans CJK KR");
+    QTest::newRow("English, 320 plies") << QString() << 320 << 1;
+    QTest::newRow("Korean, 320 plies") << korean << 320 << 1;
+    // A thousand bars take long to lay out: every third width.
+    QTest::newRow("English, 1000 plies") << QString() << 1000 << 3;
+    QTest::newRow("Korean, 1000 plies") << korean << 1000 << 3;
+}
+
+// From the narrowest window to the full screen and back: every bottom label
+// is drawn whole and within the chart.
+void TestEvalGraph::bottomLabelsAreWholeAtEveryWidth()
+{
+    QFETCH(QString, family);
+    QFETCH(int, plies);
+    QFETCH(int, widthStep);
+
+    TfmEvalGraph graph;
+    if (!family.isEmpty()) {
+        QFont font = graph.AxisX().labelsFont();
+        font.setFamily(family);
+        QVERIFY2(QFontInfo(font).family() == family, qPrintable(family + QStringLiteral(" is not installed")));
+        graph.AxisX().setLabelsFont(font);
+    }
+    graph.resize(graph.minimumWidth(), graph.height());
+    // Scores of a few pawns: narrow vertical labels leave the most room to the bottom ones.
+    graph.UpdateGraph({std::vector<double>(plies, 2.0), 0});
+    QVERIFY(ShowLaidOut(graph));
+    const auto *view = graph.findChild<QWidget *>(QStringLiteral("Chart1"));
+    QVERIFY(view);
+    const int fullScreen = graph.screen()->availableGeometry().width();
+    QList<int> widths;
+    for (int width = graph.minimumWidth(); width <= fullScreen; width += widthStep)
+        widths << width;
+    for (int width = fullScreen - 1; width >= graph.minimumWidth(); width -= 7 * widthStep)
+        widths << width;
+    for (const int width : widths) {
+        graph.resize(width, graph.height());
+        const auto what = [&] {
+            return QStringLiteral("%1 wide: %2").arg(width).arg(DrawnLabels(graph, Qt::AlignBottom).join(' '));
+        };
+        // Laid out at this width, with the labels of the marks chosen for it.
+        QVERIFY2(testing::WaitFor(
+                     [&] {
+                         return graph.Chart().size().width() == view->width() &&
+                                DrawnLabels(graph, Qt::AlignBottom).size() == graph.AxisX().count();
+                     },
+                     5000),
+                 qPrintable(what()));
+        for (const auto &[box, label] : DrawnLabelBoxes(graph, Qt::AlignBottom))
+            QVERIFY2(!IsShortened(label) && box.right() <= graph.Chart().size().width(), qPrintable(what()));
+    }
 }
 
 void TestEvalGraph::verticalLabels_data()
