@@ -309,38 +309,60 @@ void TfmEvalGraph::FitVerticalRange()
     axisY->setLabelFormat(QStringLiteral("%.") + QString::number(range.Decimals) + QLatin1Char('f'));
 }
 
-void TfmEvalGraph::PlaceBelow(const QWidget &mainWindow)
+void TfmEvalGraph::PlaceNextTo(const QWidget &mainWindow)
 {
     const QRect mainFrame = mainWindow.frameGeometry();
     // The graph gets the same window decorations as the main window.
     const QSize decorations = mainFrame.size() - mainWindow.size();
     const QScreen *screen = mainWindow.screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    int32_t width = mainWindow.width();
-    if (!available.isEmpty())
-        width = std::min(width, available.width() - decorations.width());
-    resize(width, height());
+    const QRect frame = OpeningFrame(mainFrame, height() + decorations.height(),
+                                     minimumWidth() + decorations.width(), available);
+    resize(frame.width() - decorations.width(), height());
     show();
-    move(PlaceBelowIn(mainFrame, size() + decorations, available));
+    move(frame.topLeft());
+    belongsAt = placedAt = frame.topLeft();
 }
 
 void TfmEvalGraph::MoveBy(int32_t dx, int32_t dy)
 {
-    const QRect frame = frameGeometry().translated(dx, dy);
+    // Moved by the user since: that is where it belongs now.
+    if (pos() != placedAt)
+        belongsAt = pos();
+    belongsAt += QPoint(dx, dy);
+    const QRect frame(belongsAt, frameGeometry().size());
     // The screen that the window moves onto.
     const QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    move(available.isEmpty() ? frame.topLeft() : KeptInside(frame, available));
+    placedAt = available.isEmpty() ? belongsAt : KeptInside(frame, available);
+    move(placedAt);
 }
 
-QPoint TfmEvalGraph::PlaceBelowIn(const QRect &mainFrame, const QSize &graphFrame, const QRect &available)
+QRect TfmEvalGraph::OpeningFrame(const QRect &mainFrame, int32_t frameHeight, int32_t leastFrameWidth,
+                                 const QRect &available)
 {
-    const QPoint below(mainFrame.left(), mainFrame.bottom() + 1);
+    const QRect below(mainFrame.left(), mainFrame.bottom() + 1, mainFrame.width(), frameHeight);
     if (available.isEmpty())
         return below;
-    return KeptInside(QRect(below, graphFrame), available);
+    const auto inside = [&](const QRect &frame) { return QRect(KeptInside(frame, available), frame.size()); };
+    // Lifted onto the screen where there is no room below.
+    const QRect belowOnScreen =
+        inside(QRect(below.topLeft(), QSize(std::min(mainFrame.width(), available.width()), frameHeight)));
+    if (below.bottom() <= available.bottom())
+        return belowOnScreen;
+    const int32_t roomRight = available.right() - mainFrame.right();
+    if (roomRight >= leastFrameWidth) {
+        const int32_t width = std::min(mainFrame.width(), roomRight);
+        return inside(QRect(mainFrame.right() + 1, mainFrame.top(), width, frameHeight));
+    }
+    const int32_t roomLeft = mainFrame.left() - available.left();
+    if (roomLeft >= leastFrameWidth) {
+        const int32_t width = std::min(mainFrame.width(), roomLeft);
+        return inside(QRect(mainFrame.left() - width, mainFrame.top(), width, frameHeight));
+    }
+    return belowOnScreen;
 }
 
 QPoint TfmEvalGraph::KeptInside(const QRect &frame, const QRect &available)
