@@ -26,6 +26,8 @@ const QColor kShownMoveColour(0, 128, 0);
 constexpr double kScoreLimit = 75.0;
 constexpr int32_t kGuideLineEnd = 51;   // the zero line and the fixed marks reach full move 51
 constexpr int32_t kGreenBarStale = -2;  // no move: the green bar is drawn anew
+const QMargins kChartMargins(4, 4, 8, 4);
+constexpr double kLabelTextMargins = 2;  // a drawn label is its text and a pixel either side
 
 // Equal scores, a score that is not a number equal to another such.
 bool SameScores(const std::vector<double> &a, const std::vector<double> &b)
@@ -90,7 +92,7 @@ void TfmEvalGraph::BuildChart()
 {
     chart = new QChart;
     chart->legend()->hide();
-    chart->setMargins(QMargins(4, 4, 8, 4));
+    chart->setMargins(kChartMargins);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
 
@@ -246,9 +248,15 @@ void TfmEvalGraph::LabelMarks()
     if (lastMark == 0)
         return;
     const int32_t markCount = (lastMark - 1) / 10 + 1;
-    const QFontMetricsF metrics(lcsAxisX->labelsFont());
-    const int32_t step =
-        MarkLabelStep(markCount, chart->plotArea().width(), metrics.horizontalAdvance(QString::number(lastMark)));
+    // The last mark's label is the widest, and may stand at the right end of the axis.
+    const double labelWidth =
+        QFontMetricsF(lcsAxisX->labelsFont()).horizontalAdvance(QString::number(lastMark)) + kLabelTextMargins;
+    // Room right of the plot for the half of it that stands out; a new plot width brings us back here.
+    QMargins margins = kChartMargins;
+    margins.setRight(std::max(margins.right(), static_cast<int>(std::ceil(labelWidth / 2)) + 1));
+    if (chart->margins() != margins)
+        chart->setMargins(margins);
+    const int32_t step = MarkLabelStep(markCount, chart->plotArea().width(), labelWidth);
     if (step == labelStep)
         return;
     labelStep = step;
@@ -301,38 +309,60 @@ void TfmEvalGraph::FitVerticalRange()
     axisY->setLabelFormat(QStringLiteral("%.") + QString::number(range.Decimals) + QLatin1Char('f'));
 }
 
-void TfmEvalGraph::PlaceBelow(const QWidget &mainWindow)
+void TfmEvalGraph::PlaceNextTo(const QWidget &mainWindow)
 {
     const QRect mainFrame = mainWindow.frameGeometry();
     // The graph gets the same window decorations as the main window.
     const QSize decorations = mainFrame.size() - mainWindow.size();
     const QScreen *screen = mainWindow.screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    int32_t width = mainWindow.width();
-    if (!available.isEmpty())
-        width = std::min(width, available.width() - decorations.width());
-    resize(width, height());
+    const QRect frame = OpeningFrame(mainFrame, height() + decorations.height(),
+                                     minimumWidth() + decorations.width(), available);
+    resize(frame.width() - decorations.width(), height());
     show();
-    move(PlaceBelowIn(mainFrame, size() + decorations, available));
+    move(frame.topLeft());
+    belongsAt = placedAt = frame.topLeft();
 }
 
 void TfmEvalGraph::MoveBy(int32_t dx, int32_t dy)
 {
-    const QRect frame = frameGeometry().translated(dx, dy);
+    // Moved by the user since: that is where it belongs now.
+    if (pos() != placedAt)
+        belongsAt = pos();
+    belongsAt += QPoint(dx, dy);
+    const QRect frame(belongsAt, frameGeometry().size());
     // The screen that the window moves onto.
     const QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    move(available.isEmpty() ? frame.topLeft() : KeptInside(frame, available));
+    placedAt = available.isEmpty() ? belongsAt : KeptInside(frame, available);
+    move(placedAt);
 }
 
-QPoint TfmEvalGraph::PlaceBelowIn(const QRect &mainFrame, const QSize &graphFrame, const QRect &available)
+QRect TfmEvalGraph::OpeningFrame(const QRect &mainFrame, int32_t frameHeight, int32_t leastFrameWidth,
+                                 const QRect &available)
 {
-    const QPoint below(mainFrame.left(), mainFrame.bottom() + 1);
+    const QRect below(mainFrame.left(), mainFrame.bottom() + 1, mainFrame.width(), frameHeight);
     if (available.isEmpty())
         return below;
-    return KeptInside(QRect(below, graphFrame), available);
+    const auto inside = [&](const QRect &frame) { return QRect(KeptInside(frame, available), frame.size()); };
+    // Lifted onto the screen where there is no room below.
+    const QRect belowOnScreen =
+        inside(QRect(below.topLeft(), QSize(std::min(mainFrame.width(), available.width()), frameHeight)));
+    if (below.bottom() <= available.bottom())
+        return belowOnScreen;
+    const int32_t roomRight = available.right() - mainFrame.right();
+    if (roomRight >= leastFrameWidth) {
+        const int32_t width = std::min(mainFrame.width(), roomRight);
+        return inside(QRect(mainFrame.right() + 1, mainFrame.top(), width, frameHeight));
+    }
+    const int32_t roomLeft = mainFrame.left() - available.left();
+    if (roomLeft >= leastFrameWidth) {
+        const int32_t width = std::min(mainFrame.width(), roomLeft);
+        return inside(QRect(mainFrame.left() - width, mainFrame.top(), width, frameHeight));
+    }
+    return belowOnScreen;
 }
 
 QPoint TfmEvalGraph::KeptInside(const QRect &frame, const QRect &available)

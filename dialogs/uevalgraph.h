@@ -1,7 +1,7 @@
 // The evaluation graph: the engine's score of every move as a bar chart, in a
-// window of its own below the main window. Cho's bar and Han's bar of one full
-// move stand side by side; the bar of the move that led to the position on
-// show is green.
+// window of its own next to the main window. Cho's bar and Han's bar of one
+// full move stand side by side; the bar of the move that led to the position
+// on show is green.
 #pragma once
 
 #include "common/ucommon.h"
@@ -59,17 +59,24 @@ public:
     // way; its tick labels all differ.
     static TScoreAxisRange ScoreAxisRange(double low, double high);
     // Every how many marks one is labelled, so that labels labelWidth pixels
-    // wide never crowd each other on a bottom axis plotWidth pixels wide.
+    // wide as drawn never crowd each other, nor are shortened, on a bottom
+    // axis plotWidth pixels wide.
     static int32_t MarkLabelStep(int32_t markCount, double plotWidth, double labelWidth);
 
-    // Opens the window just below the main window, or as low as it still fits
-    // on the main window's screen; its width follows the main window.
-    void PlaceBelow(const QWidget &mainWindow);
-    // Moves the open window along with the main window, within its screen.
+    // Opens the window next to the main window, where OpeningFrame says.
+    void PlaceNextTo(const QWidget &mainWindow);
+    // Moves the open window along with the main window: the place where it
+    // belongs (where the user last put it, if the user moved it) moves by dx,
+    // dy, and the window goes there as far as its screen allows, so that it
+    // comes back to the same place when the main window does.
     void MoveBy(int32_t dx, int32_t dy);
-    // Where a window whose frame is graphFrame goes: below mainFrame when it
-    // fits there, else at the lowest place in available.
-    static QPoint PlaceBelowIn(const QRect &mainFrame, const QSize &graphFrame, const QRect &available);
+    // The frame of a graph window frameHeight high, at least leastFrameWidth
+    // wide, opening next to mainFrame within available: just below it and as
+    // wide when it fits there; else beside it, to the right or else to the
+    // left, as wide as the room there up to the main window's width; else,
+    // over the main window, as low as available allows.
+    static QRect OpeningFrame(const QRect &mainFrame, int32_t frameHeight, int32_t leastFrameWidth,
+                              const QRect &available);
     // The nearest place of frame that lies within available.
     static QPoint KeptInside(const QRect &frame, const QRect &available);
 
@@ -109,6 +116,8 @@ private:
     int32_t lastMark = 0;
     int32_t labelStep = 0;
     TScoreAxisRange verticalRange;
+    QPoint belongsAt;  // where the window belongs next to the main window, perhaps off the screen
+    QPoint placedAt;   // where it was last put on the screen
 };
 
 extern TfmEvalGraph *fmEvalGraph;

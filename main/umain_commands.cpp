@@ -246,7 +246,7 @@ void TfmMain::miEvalGraphClick()
     fmEvalGraph->UpdateGraph(GraphScoresOf(Game, Pgn));
     if (fmEvalGraph->isVisible())
         return;
-    fmEvalGraph->PlaceBelow(*this);
+    fmEvalGraph->PlaceNextTo(*this);
     GraphLastTop = y();
     GraphLastLeft = x();
 }
@@ -257,8 +257,9 @@ void TfmMain::moveEvent(QMoveEvent *event)
     FormChangeBounds();
 }
 
-// An open graph window keeps its place relative to the main window, as far
-// as the screen allows; a change of the main window's size does not touch it.
+// An open graph window keeps its place relative to the main window, shown as
+// far within the screen as it goes; a change of the main window's size does
+// not touch it.
 void TfmMain::FormChangeBounds()
 {
     if (!fmEvalGraph || !fmEvalGraph->isVisible())

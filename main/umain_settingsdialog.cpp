@@ -42,7 +42,7 @@ void TfmMain::miSettingsClick()
 }
 
 // The window takes the new board size, the pictures are loaded again and the
-// position on show is drawn in them; an open graph moves below the window.
+// position on show is drawn in them; an open graph opens anew next to the window.
 void TfmMain::ShowNewLook()
 {
     ApplyBoardSize();

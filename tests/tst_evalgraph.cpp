@@ -2,6 +2,7 @@
 // green bar of the position on show, axis marks, and the window beside the
 // main window.
 #include "dialogs/uevalgraph.h"
+#include "graphtesting.h"
 #include "longrecord.h"
 #include "startuptesting.h"
 
@@ -133,14 +134,16 @@ private slots:
     void scoresAreClampedTo75();
     void axisMarks_data();
     void axisMarks();
+    void bottomLabelsAreWholeAtEveryWidth_data();
+    void bottomLabelsAreWholeAtEveryWidth();
     void verticalLabels_data();
     void verticalLabels();
     void stepChangesOnlyTheGreenBar();
     void invertTurnsTheChartOnly();
     void windowSizeAndClose();
-    void placeBelowIn_data();
-    void placeBelowIn();
-    void graphOpensOnTheScreenAtBoardSize200();
+    void openingFrame_data();
+    void openingFrame();
+    void graphOpensBesideTheMainWindowAtBoardSize200();
     void graphFollowsMovesOfTheMainWindow();
     void steppingMovesTheGreenBar();
     void longRecordStepsWithReadableAxis();
@@ -327,6 +330,66 @@ void TestEvalGraph::axisMarks()
         QCOMPARE(labels, MarksUpTo(lastMark));
 }
 
+void TestEvalGraph::bottomLabelsAreWholeAtEveryWidth_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("plies");
+    QTest::addColumn<int>("widthStep");
+
+    // A Korean desktop draws the labels in a font of its own, with narrower digits.
+    const QString korean = QStringLiteral("Noto Sans CJK KR");
+    QTest::newRow("English, 320 plies") << QString() << 320 << 1;
+    QTest::newRow("Korean, 320 plies") << korean << 320 << 1;
+    // A thousand bars take long to lay out: every third width.
+    QTest::newRow("English, 1000 plies") << QString() << 1000 << 3;
+    QTest::newRow("Korean, 1000 plies") << korean << 1000 << 3;
+}
+
+// From the narrowest window to the full screen and back: every bottom label
+// is drawn whole and within the chart.
+void TestEvalGraph::bottomLabelsAreWholeAtEveryWidth()
+{
+    QFETCH(QString, family);
+    QFETCH(int, plies);
+    QFETCH(int, widthStep);
+
+    TfmEvalGraph graph;
+    if (!family.isEmpty()) {
+        QFont font = graph.AxisX().labelsFont();
+        font.setFamily(family);
+        QVERIFY2(QFontInfo(font).family() == family, qPrintable(family + QStringLiteral(" is not installed")));
+        graph.AxisX().setLabelsFont(font);
+    }
+    graph.resize(graph.minimumWidth(), graph.height());
+    // Scores of a few pawns: narrow vertical labels leave the most room to the bottom ones.
+    graph.UpdateGraph({std::vector<double>(plies, 2.0), 0});
+    QVERIFY(ShowLaidOut(graph));
+    const auto *view = graph.findChild<QWidget *>(QStringLiteral("Chart1"));
+    QVERIFY(view);
+    const int fullScreen = graph.screen()->availableGeometry().width();
+    QList<int> widths;
+    for (int width = graph.minimumWidth(); width <= fullScreen; width += widthStep)
+        widths << width;
+    for (int width = fullScreen - 1; width >= graph.minimumWidth(); width -= 7 * widthStep)
+        widths << width;
+    for (const int width : widths) {
+        graph.resize(width, graph.height());
+        const auto what = [&] {
+            return QStringLiteral("%1 wide: %2").arg(width).arg(DrawnLabels(graph, Qt::AlignBottom).join(' '));
+        };
+        // Laid out at this width, with the labels of the marks chosen for it.
+        QVERIFY2(testing::WaitFor(
+                     [&] {
+                         return graph.Chart().size().width() == view->width() &&
+                                DrawnLabels(graph, Qt::AlignBottom).size() == graph.AxisX().count();
+                     },
+                     5000),
+                 qPrintable(what()));
+        for (const auto &[box, label] : DrawnLabelBoxes(graph, Qt::AlignBottom))
+            QVERIFY2(!IsShortened(label) && box.right() <= graph.Chart().size().width(), qPrintable(what()));
+    }
+}
+
 void TestEvalGraph::verticalLabels_data()
 {
     QTest::addColumn<QList<double>>("scores");
@@ -432,76 +495,165 @@ void TestEvalGraph::windowSizeAndClose()
     QVERIFY(!graph.isVisible());
 }
 
-void TestEvalGraph::placeBelowIn_data()
+// Where a graph frame lies next to the main frame: "below", "right", "left",
+// or "over" the main window.
+QString Side(const QRect &mainFrame, const QRect &graphFrame)
 {
-    QTest::addColumn<QRect>("mainFrame");
-    QTest::addColumn<QSize>("graphFrame");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("place");
-
-    const QRect fullHd(0, 0, 1920, 1080);
-    QTest::newRow("room below") << QRect(100, 50, 900, 700) << QSize(900, 200) << fullHd << QPoint(100, 750);
-    QTest::newRow("just room below") << QRect(0, 0, 900, 880) << QSize(900, 200) << fullHd << QPoint(0, 880);
-    QTest::newRow("board at 200%") << QRect(0, 0, 1100, 1073) << QSize(1100, 200) << fullHd << QPoint(0, 880);
-    QTest::newRow("main window partly below the screen")
-        << QRect(10, 900, 800, 600) << QSize(800, 200) << fullHd << QPoint(10, 880);
-    QTest::newRow("main window partly right of the screen")
-        << QRect(1500, 0, 900, 500) << QSize(900, 200) << fullHd << QPoint(1020, 500);
-    QTest::newRow("main window partly above and left of the screen")
-        << QRect(-50, -100, 800, 300) << QSize(800, 200) << fullHd << QPoint(0, 200);
-    QTest::newRow("panel at the top of the screen")
-        << QRect(0, 30, 1000, 1000) << QSize(1000, 200) << QRect(0, 30, 1920, 1050) << QPoint(0, 880);
-    QTest::newRow("second screen") << QRect(2000, 100, 900, 700) << QSize(900, 200) << QRect(1920, 0, 1280, 1024)
-                                   << QPoint(2000, 800);
-    QTest::newRow("graph taller than the screen")
-        << QRect(0, 0, 800, 500) << QSize(800, 700) << QRect(0, 0, 800, 600) << QPoint(0, 0);
+    if (graphFrame.intersects(mainFrame))
+        return QStringLiteral("over");
+    if (graphFrame.top() == mainFrame.bottom() + 1)
+        return QStringLiteral("below");
+    if (graphFrame.left() == mainFrame.right() + 1)
+        return QStringLiteral("right");
+    if (graphFrame.right() + 1 == mainFrame.left())
+        return QStringLiteral("left");
+    return QStringLiteral("elsewhere");
 }
 
-void TestEvalGraph::placeBelowIn()
+void TestEvalGraph::openingFrame_data()
+{
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<int>("frameHeight");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QRect>("graphFrame");
+
+    // The main window's frames at board sizes 0 to 3 at the screen's top left,
+    // as the program makes them with its English texts, and the graph's frame
+    // at its designed height.
+    const QRect size0(0, 0, 827, 571), size1(0, 0, 939, 695), size2(0, 0, 1051, 819), size3(0, 0, 1284, 1077);
+    const int graph = 172;
+    const QRect fullHd(0, 0, 1920, 1080), laptop(0, 0, 1366, 768), sxga(0, 0, 1280, 1024), qhd(0, 0, 2560, 1440);
+    QTest::newRow("1920x1080, size 0") << size0 << graph << fullHd << "below" << QRect(0, 571, 827, graph);
+    QTest::newRow("1920x1080, size 1") << size1 << graph << fullHd << "below" << QRect(0, 695, 939, graph);
+    QTest::newRow("1920x1080, size 2") << size2 << graph << fullHd << "below" << QRect(0, 819, 1051, graph);
+    QTest::newRow("1920x1080, size 3") << size3 << graph << fullHd << "right" << QRect(1284, 0, 636, graph);
+    QTest::newRow("1920x1080, size 3 at the right")
+        << size3.translated(636, 0) << graph << fullHd << "left" << QRect(0, 0, 636, graph);
+    QTest::newRow("1920x1080, size 3 in the middle")
+        << size3.translated(318, 2) << graph << fullHd << "over" << QRect(318, 908, 1284, graph);
+    QTest::newRow("1920x1080 with a task bar, size 2")
+        << size2 << graph << QRect(0, 0, 1920, 1040) << "below" << QRect(0, 819, 1051, graph);
+    QTest::newRow("1366x768, size 0") << size0 << graph << laptop << "below" << QRect(0, 571, 827, graph);
+    QTest::newRow("1366x768, size 1") << size1 << graph << laptop << "right" << QRect(939, 0, 427, graph);
+    QTest::newRow("1366x768, size 1 at the right")
+        << size1.translated(427, 0) << graph << laptop << "left" << QRect(0, 0, 427, graph);
+    QTest::newRow("1366x768, size 2") << size2 << graph << laptop << "over" << QRect(0, 596, 1051, graph);
+    QTest::newRow("1366x768, size 3") << size3 << graph << laptop << "over" << QRect(0, 596, 1284, graph);
+    QTest::newRow("1280x1024, size 1") << size1 << graph << sxga << "below" << QRect(0, 695, 939, graph);
+    QTest::newRow("1280x1024, size 2") << size2 << graph << sxga << "below" << QRect(0, 819, 1051, graph);
+    QTest::newRow("1280x1024, size 3, wider than the screen")
+        << size3 << graph << sxga << "over" << QRect(0, 852, 1280, graph);
+    QTest::newRow("2560x1440, size 3") << size3 << graph << qhd << "below" << QRect(0, 1077, 1284, graph);
+    QTest::newRow("2560x1440, size 3 low on the screen")
+        << size3.translated(600, 300) << graph << qhd << "right" << QRect(1884, 300, 676, graph);
+    const QRect secondFullHd(1920, 0, 1920, 1080), secondSxga(1920, 0, 1280, 1024);
+    QTest::newRow("second screen, size 3")
+        << size3.translated(1920, 0) << graph << secondFullHd << "right" << QRect(3204, 0, 636, graph);
+    QTest::newRow("second screen, size 2, no room beside")
+        << size2.translated(2020, 150) << graph << secondSxga << "over" << QRect(2020, 852, 1051, graph);
+
+    QTest::newRow("room below")
+        << QRect(100, 50, 900, 700) << 200 << fullHd << "below" << QRect(100, 750, 900, 200);
+    QTest::newRow("just room below")
+        << QRect(0, 0, 900, 880) << 200 << fullHd << "below" << QRect(0, 880, 900, 200);
+    QTest::newRow("just no room below")
+        << QRect(0, 0, 900, 881) << 200 << fullHd << "right" << QRect(900, 0, 900, 200);
+    QTest::newRow("just room right") << QRect(1000, 0, 900, 881) << 200 << QRect(0, 0, 2304, 1080) << "right"
+                                     << QRect(1900, 0, 404, 200);
+    QTest::newRow("just no room right, room left") << QRect(1000, 0, 900, 881) << 200 << QRect(0, 0, 2303, 1080)
+                                                   << "left" << QRect(100, 0, 900, 200);
+    QTest::newRow("just room left") << QRect(404, 0, 900, 881) << 200 << QRect(0, 0, 1500, 1080) << "left"
+                                    << QRect(0, 0, 404, 200);
+    QTest::newRow("just no room left") << QRect(403, 0, 900, 881) << 200 << QRect(0, 0, 1500, 1080) << "over"
+                                       << QRect(403, 880, 900, 200);
+    QTest::newRow("main window partly below the screen")
+        << QRect(10, 900, 800, 600) << 200 << fullHd << "right" << QRect(810, 880, 800, 200);
+    QTest::newRow("main window partly right of the screen")
+        << QRect(1500, 0, 900, 500) << 200 << fullHd << "below" << QRect(1020, 500, 900, 200);
+    QTest::newRow("main window partly above and left of the screen")
+        << QRect(-50, -100, 800, 300) << 200 << fullHd << "below" << QRect(0, 200, 800, 200);
+    QTest::newRow("panel at the top of the screen")
+        << QRect(0, 30, 1000, 1000) << 200 << QRect(0, 30, 1920, 1050) << "right" << QRect(1000, 30, 920, 200);
+    QTest::newRow("second screen")
+        << QRect(2000, 100, 900, 700) << 200 << secondSxga << "below" << QRect(2000, 800, 900, 200);
+    QTest::newRow("graph taller than the screen")
+        << QRect(0, 0, 800, 500) << 700 << QRect(0, 0, 800, 600) << "over" << QRect(0, 0, 800, 700);
+    QTest::newRow("no screen") << QRect(30, 40, 800, 500) << 200 << QRect() << "below" << QRect(30, 540, 800, 200);
+}
+
+void TestEvalGraph::openingFrame()
 {
     QFETCH(QRect, mainFrame);
-    QFETCH(QSize, graphFrame);
+    QFETCH(int, frameHeight);
     QFETCH(QRect, available);
-    QFETCH(QPoint, place);
+    QFETCH(QString, side);
+    QFETCH(QRect, graphFrame);
 
-    QCOMPARE(TfmEvalGraph::PlaceBelowIn(mainFrame, graphFrame, available), place);
+    // The graph's least frame: 400 pixels and the decorations of the offscreen screen.
+    constexpr int leastFrameWidth = 404;
+    const QRect frame = TfmEvalGraph::OpeningFrame(mainFrame, frameHeight, leastFrameWidth, available);
+    QCOMPARE(frame, graphFrame);
+    QCOMPARE(Side(mainFrame, frame), side);
+    if (!available.isEmpty() && frameHeight <= available.height())
+        QVERIFY(available.contains(frame));
 }
 
 // The main window at board size 200% nearly fills a full-HD screen: the graph
-// opens at the bottom of the screen, over the main window, and stays on the
-// screen when the main window moves.
-void TestEvalGraph::graphOpensOnTheScreenAtBoardSize200()
+// opens beside it, covering none of it. It keeps its place relative to the
+// main window, shown within the screen, and comes back to it exactly.
+void TestEvalGraph::graphOpensBesideTheMainWindowAtBoardSize200()
 {
     TfmEvalGraph graph(window.get());
     fmEvalGraph = &graph;
     window->Settings.BoardSize = 3;
     window->ApplyBoardSize();
     const auto restore = qScopeGuard([this] {
+        fmEvalGraph = nullptr;
         window->hide();
         window->Settings.BoardSize = 0;
         window->ApplyBoardSize();
     });
     const QRect available = window->screen()->availableGeometry();
+    QCOMPARE(available, QRect(0, 0, 1920, 1080));
     window->show();
     window->move(available.topLeft());
     QVERIFY(testing::WaitFor([&] { return window->pos() == available.topLeft(); }, 5000));
-    if (window->frameGeometry().height() + graph.height() <= available.height())
-        QSKIP("This screen has room for the graph below the main window");
+    // No room below (1280x1073 in English).
+    QVERIFY(window->frameGeometry().bottom() + graph.height() > available.bottom());
     window->miEvalGraphClick();
     QVERIFY(QTest::qWaitForWindowExposed(&graph));
-    QVERIFY(testing::WaitFor([&] { return available.contains(graph.frameGeometry()); }, 5000));
-    QCOMPARE(graph.frameGeometry().bottom(), available.bottom());
-    QCOMPARE(graph.x(), window->x());
+    QVERIFY(testing::WaitFor([&] { return !graph.frameGeometry().intersects(window->frameGeometry()); }, 5000));
+    const QRect opened = graph.frameGeometry();
+    QCOMPARE(Side(window->frameGeometry(), opened), QStringLiteral("right"));
+    QCOMPARE(opened.right(), available.right());
+    QVERIFY(available.contains(opened));
+    const QString misplaced = testing::GraphPlacedNextTo(*window, graph);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
-    // Moving the main window down would take the graph off the screen: it stays at the bottom.
+    // Down and right beyond the screen's edges the graph stays on the screen;
+    // back again it is where it opened.
     const QPoint placed = graph.pos();
-    window->move(window->x() + 40, window->y() + 100);
-    QVERIFY(testing::WaitFor([&] { return graph.pos() == placed + QPoint(40, 0); }, 5000));
-    QVERIFY(available.contains(graph.frameGeometry()));
-    window->move(window->x(), window->y() - 300);
-    QVERIFY(testing::WaitFor([&] { return graph.pos() == placed + QPoint(40, -300); }, 5000));
+    const QPoint beyond(100, available.height() - graph.frameGeometry().height() + 100);
+    window->move(window->pos() + beyond);
+    QVERIFY(testing::WaitFor([&] { return graph.frameGeometry().bottom() == available.bottom(); }, 5000));
+    QCOMPARE(graph.pos(), QPoint(placed.x(), available.bottom() + 1 - graph.frameGeometry().height()));
+    window->move(window->pos() - beyond);
+    QVERIFY(testing::WaitFor([&] { return graph.pos() == placed; }, 5000));
+
+    // Moved by the user, the graph belongs where it was put.
+    const QPoint put(1200, 200);
+    graph.move(put);
+    QVERIFY(testing::WaitFor([&] { return graph.pos() == put; }, 5000));
+    window->move(window->pos() + beyond);
+    QVERIFY(testing::WaitFor([&] { return graph.frameGeometry().bottom() == available.bottom(); }, 5000));
+    QCOMPARE(graph.x(), available.right() + 1 - graph.frameGeometry().width());
+    window->move(window->pos() - beyond);
+    QVERIFY(testing::WaitFor([&] { return graph.pos() == put; }, 5000));
 }
 
+// At board size 100% the graph opens just below the main window, as wide, and
+// moves with it; a change of its size leaves the graph alone.
 void TestEvalGraph::graphFollowsMovesOfTheMainWindow()
 {
     TfmEvalGraph graph(window.get());
@@ -511,7 +663,6 @@ void TestEvalGraph::graphFollowsMovesOfTheMainWindow()
     QVERIFY(testing::WaitFor([&] { return window->pos() == QPoint(200, 150); }, 5000));
     window->miEvalGraphClick();
     QVERIFY(graph.isVisible());
-    // Just below the main window, as wide as it.
     QVERIFY(testing::WaitFor([&] { return graph.pos() == QPoint(200, window->frameGeometry().bottom() + 1); }, 5000));
     QCOMPARE(graph.width(), window->width());
     const QPoint placed = graph.pos();

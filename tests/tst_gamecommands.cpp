@@ -99,7 +99,7 @@ private slots:
     void setPositionFromFEN_data();
     void setPositionFromFEN();
     void rotateTurnsTheBoard();
-    void evalGraphIsPlacedBelowOnce();
+    void evalGraphIsPlacedNextToTheWindowOnce();
 
 private:
     void PlayingAt(int32_t curPly, int32_t lastPly, bool humanIsCho);
@@ -634,14 +634,14 @@ void TestGameCommands::rotateTurnsTheBoard()
     QCOMPARE(window->Game.Mode, int32_t(gmPlaying));
 }
 
-void TestGameCommands::evalGraphIsPlacedBelowOnce()
+void TestGameCommands::evalGraphIsPlacedNextToTheWindowOnce()
 {
     TfmEvalGraph graph;
     fmEvalGraph = &graph;
     window->setGeometry(100, 80, 700, 500);
     window->miEvalGraphClick();
     QVERIFY(graph.isVisible());
-    const QString misplaced = testing::GraphPlacedBelow(*window, graph);
+    const QString misplaced = testing::GraphPlacedNextTo(*window, graph);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     QCOMPARE(window->GraphLastTop, window->y());
     QCOMPARE(window->GraphLastLeft, window->x());

@@ -94,7 +94,7 @@ private slots:
     void cancelAfterChangingEverythingKeepsTheSettings();
     void newLookIsDrawnAtOnceAtTheNewSize();
     void replayPositionIsDrawnInTheNewLook();
-    void openGraphMovesBelowTheResizedWindow();
+    void openGraphOpensAnewNextToTheResizedWindow();
     void fallbackPictureDoesNotOverwriteTheStoredChoice();
     void unwritableFolderIsNamed();
 
@@ -431,7 +431,7 @@ void TestSettingsDialog::replayPositionIsDrawnInTheNewLook()
     window->Game.Mode = gmSetup;
 }
 
-void TestSettingsDialog::openGraphMovesBelowTheResizedWindow()
+void TestSettingsDialog::openGraphOpensAnewNextToTheResizedWindow()
 {
     TfmEvalGraph graph(window.get());
     fmEvalGraph = &graph;
@@ -441,7 +441,7 @@ void TestSettingsDialog::openGraphMovesBelowTheResizedWindow()
     QVERIFY(graph.isVisible());
     RunSettings([](TfmSettings &shown) { Child<QRadioButton>(shown, "rbBoardSize1")->setChecked(true); }, true);
     QVERIFY(graph.isVisible());
-    const QString misplaced = testing::GraphPlacedBelow(*window, graph);
+    const QString misplaced = testing::GraphPlacedNextTo(*window, graph);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     fmEvalGraph = nullptr;
     window->hide();
