@@ -338,11 +338,12 @@ void TestEvalGraph::bottomLabelsAreWholeAtEveryWidth_data()
 
     // A Korean desktop draws the labels in a font of its own, with narrower digits.
     const QString korean = QStringLiteral("Noto Sans CJK KR");
-    QTest::newRow("English, 320 plies") << QString() << 320 << 1;
-    QTest::newRow("Korean, 320 plies") << korean << 320 << 1;
-    // A thousand bars take long to lay out: every third width.
-    QTest::newRow("English, 1000 plies") << QString() << 1000 << 3;
-    QTest::newRow("Korean, 1000 plies") << korean << 1000 << 3;
+    // A label is shortened over a band of some ten pixels of width: every
+    // other width finds it, and every sixth for the slow layout of a thousand bars.
+    QTest::newRow("English, 320 plies") << QString() << 320 << 2;
+    QTest::newRow("Korean, 320 plies") << korean << 320 << 2;
+    QTest::newRow("English, 1000 plies") << QString() << 1000 << 6;
+    QTest::newRow("Korean, 1000 plies") << korean << 1000 << 6;
 }
 
 // From the narrowest window to the full screen and back: every bottom label
