@@ -19,6 +19,7 @@ void TEngineWatch::Clear()
 {
     answerTimer.stop();
     newGamePing = 0;
+    positionPing = 0;
     noAnswer = false;
     liftPings.clear();
 }
@@ -29,6 +30,8 @@ void TEngineWatch::NewGameSent(int32_t ping)
     noAnswer = false;
     answerTimer.start(AnswerWaitMs);
 }
+
+void TEngineWatch::PositionSent(int32_t ping) { positionPing = ping; }
 
 void TEngineWatch::LiftSent(int32_t ping) { liftPings << ping; }
 
@@ -41,6 +44,8 @@ bool TEngineWatch::SettlesLift(const QString &line) const
 bool TEngineWatch::Pong(int32_t number)
 {
     liftPings.removeAll(number);
+    if (positionPing != 0 && number >= positionPing)
+        positionPing = 0;
     if (newGamePing == 0 || number < newGamePing)
         return false;
     newGamePing = 0;

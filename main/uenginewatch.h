@@ -1,5 +1,5 @@
 // What the dialogue waits to hear from the engine: the answer to a new game's
-// "ping" and the answers to "lift".
+// "ping", to the "ping" after a new position in analysis, and to "lift".
 #pragma once
 
 #include <QList>
@@ -30,6 +30,11 @@ public:
     // The answer is overdue.
     bool NoAnswer() const { return noAnswer; }
 
+    // A new position went to the analysing engine, followed by this ping:
+    // thinking lines before its answer are about the position before.
+    void PositionSent(int32_t ping);
+    bool PositionAnswered() const { return positionPing == 0; }
+
     // A "lift" was sent, followed by this ping.
     void LiftSent(int32_t ping);
     // The engine answers in order: a "highlight" answers the latest lift once
@@ -48,6 +53,7 @@ private:
 
     QTimer answerTimer;
     int32_t newGamePing = 0;
+    int32_t positionPing = 0;
     bool noAnswer = false;
     QList<int32_t> liftPings;
 };

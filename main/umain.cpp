@@ -266,9 +266,10 @@ void TfmMain::HandleEngineLine(const QString &text)
     LogLine(QStringLiteral("< ") + line);
     // The answer to a lift's ping is bookkeeping: the lifted piece's targets stay
     // on show; so is the answer to a refused pass's ping: the refusal stays.
+    // A thinking line of a position no longer analysed is only logged.
     if (RefusedPassPing != 0 && line == QStringLiteral("pong %1").arg(RefusedPassPing))
         RefusedPassPing = 0;
-    else if (!EngineWatch->SettlesLift(line))
+    else if (!EngineWatch->SettlesLift(line) && !IsStaleThinkingLine(line))
         SetStatus(1, QStringLiteral("< ") + line);
     ProcessEngineLine(line);
 }

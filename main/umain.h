@@ -316,6 +316,14 @@ private:
     void SendPositionOfPly(int32_t ply);
     // Takes the engine back to the ply on show, by "undo" where its history reaches.
     void TakeEngineBackToShownPly();
+    // Follows a new position sent to the analysing engine with a ping: the
+    // analysis shows the engine's lines again once it is answered.
+    void SendAnalysisPing();
+    // Whether thinking lines are about the game and position on show.
+    bool ThinkingIsCurrent() const;
+    bool IsStaleThinkingLine(const QString &line) const;
+    // Tells an engine that may still be searching that the game has ended.
+    void TellEngineGameOver(const QString &result, const QString &reason);
 
     void ShowNewLook();
     void FormCreate();

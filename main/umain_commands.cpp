@@ -203,6 +203,7 @@ void TfmMain::miBackHereClick()
     TakeEngineBackToShownPly();
     ShowGameIndex();
     if (Game.Mode == gmAnalysis) {
+        SendAnalysisPing();
         Game.HumanIsCho = IsEven(Game.LastPly) != 0;
         ClearAnalysisLines();
     }

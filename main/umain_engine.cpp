@@ -76,17 +76,36 @@ void TfmMain::SendUserMove(int32_t engineClock, int32_t userClock, const QString
     const bool pass = Engine.PassPending && move == QLatin1String(kPassMove);
     SentMovePly = move == QLatin1String(kPassMove) ? -1 : Game.CurPly;
     SentMoveCached = false;
-    if (pass) {
-        // The engine says nothing when it takes a pass: its answer to this ping does.
+    // The engine says nothing when it takes a pass, and an analysing engine
+    // may still report on the position before: its answer to a ping tells.
+    if (pass)
         PassPing = Engine.PingNo;
+    if (Game.Mode == gmAnalysis)
+        SendAnalysisPing();
+    else if (pass)
         SendCommand(Engine, QStringLiteral("ping %1").arg(Engine.PingNo++));
-    }
     if (Game.Mode == gmAnalysis && !pass)
         Game.HumanIsCho = !Game.HumanIsCho;
     if (Game.Mode == gmAnalysis)
         ClearAnalysisLines();
     if (!Engine.PassPending)
         PlaySoundEffect(seMove);
+}
+
+void TfmMain::SendAnalysisPing()
+{
+    EngineWatch->PositionSent(Engine.PingNo);
+    SendCommand(Engine, QStringLiteral("ping %1").arg(Engine.PingNo++));
+}
+
+bool TfmMain::ThinkingIsCurrent() const
+{
+    return EngineWatch->NewGameAnswered() && EngineWatch->PositionAnswered();
+}
+
+bool TfmMain::IsStaleThinkingLine(const QString &line) const
+{
+    return !ThinkingIsCurrent() && reThinking.match(line).hasMatch();
 }
 
 void TfmMain::EngineTurn()
@@ -100,8 +119,9 @@ void TfmMain::EngineTurn()
 void TfmMain::ProcessEngineLine(const QString &line)
 {
     if (const QRegularExpressionMatch m = reThinking.match(line); m.hasMatch()) {
-        // A search of the game before may still be reporting: its scores are not this game's.
-        if (!EngineWatch->NewGameAnswered())
+        // A search of the game or position before may still be reporting:
+        // its scores are not this position's.
+        if (!ThinkingIsCurrent())
             return;
         std::array<int32_t, 7> numbers{};
         for (int group = 1; group <= 7; ++group)
@@ -156,6 +176,8 @@ void TfmMain::HandleResultLine(const QString &result, const QString &reason)
     // A result in answer to the user's pass: the engine has taken the pass.
     if (Engine.PassPending)
         RecordAcceptedPass();
+    // The engine has ended the game itself: it is not told so again.
+    Engine.Thinking = false;
     GameOver(result, reason);
 }
 

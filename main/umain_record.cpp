@@ -164,12 +164,22 @@ bool TfmMain::EndIfSuccessivePasses()
     return true;
 }
 
+// The program ends the game while the engine may be searching (the user's
+// pass that follows a pass set it thinking): "result" stops it.
+void TfmMain::TellEngineGameOver(const QString &result, const QString &reason)
+{
+    if (Engine.Thinking)
+        SendCommand(Engine, QStringLiteral("result %1 {%2}").arg(result, reason));
+}
+
 void TfmMain::GameOver(const QString &result, const QString &reason)
 {
     if (Game.Mode != gmPlaying && Game.Mode != gmAnalysis)
         return;
     if (Game.Mode == gmAnalysis)
         SendCommand(Engine, QStringLiteral("exit"));
+    else
+        TellEngineGameOver(result, reason);
     Game.Mode = gmGameOver;
     SetStatus(0, rsgameover());
     Engine.Thinking = false;

@@ -873,25 +873,30 @@ void TestEngineDialogue::successivePassesByRule()
 void TestEngineDialogue::userPassAfterEnginePassEndsGame_data()
 {
     QTest::addColumn<QString>("variant");
+    QTest::addColumn<bool>("hanBegins");  // else the engine passes after Switch Players
     QTest::addColumn<QByteArray>("onUserPass");  // what the stand-in says when told the user's pass
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("reason");
     const QString count = "Successive pass moves: Cho 72, Han 73.5 points";
     const QString draw = "Draw by successive pass moves";
-    QTest::newRow("janggimodern counts") << "janggimodern" << QByteArray() << "0-1" << count;
-    QTest::newRow("janggi counts") << "janggi" << QByteArray() << "0-1" << count;
-    QTest::newRow("janggicasual draws") << "janggicasual" << QByteArray() << "1/2-1/2" << draw;
-    QTest::newRow("janggitraditional draws") << "janggitraditional" << QByteArray() << "1/2-1/2" << draw;
+    QTest::newRow("janggimodern counts") << "janggimodern" << false << QByteArray() << "0-1" << count;
+    QTest::newRow("janggi counts") << "janggi" << false << QByteArray() << "0-1" << count;
+    QTest::newRow("janggicasual draws") << "janggicasual" << false << QByteArray() << "1/2-1/2" << draw;
+    QTest::newRow("janggitraditional draws") << "janggitraditional" << false << QByteArray() << "1/2-1/2" << draw;
     QTest::newRow("engine knows the passes and says its result first")
-        << "janggimodern" << QByteArray("echo '0-1 {Han wins}'") << "0-1" << count;
+        << "janggimodern" << false << QByteArray("echo '0-1 {Han wins}'") << "0-1" << count;
+    // The engine waits in force mode: a pass that went on would be followed by "go".
+    QTest::newRow("Han begins, force mode") << "janggicasual" << true << QByteArray() << "1/2-1/2" << draw;
 }
 
 // The engine passes in reply to "go" and is then set to the position after its
 // pass, so it no longer knows of it: the user's pass right after it ends the
-// game all the same, once.
+// game all the same, once, and the engine is told. So does the user's pass
+// after Cho's leading pass in a game that Han begins.
 void TestEngineDialogue::userPassAfterEnginePassEndsGame()
 {
     QFETCH(QString, variant);
+    QFETCH(bool, hanBegins);
     QFETCH(QByteArray, onUserPass);
     QFETCH(QString, result);
     QFETCH(QString, reason);
@@ -905,25 +910,41 @@ void TestEngineDialogue::userPassAfterEnginePassEndsGame()
                                         "    usermove\\ @@@@) . ./on-user-pass ;;\n"));
     GameOptions options;
     options.variant = variant;
+    if (hanBegins) {
+        options.fen = QString(kStart).replace(" w ", " b ");
+        options.force = true;
+        options.firstPly = 1;
+        options.humanIsCho = false;
+    }
     QVERIFY(StartGame(*main, options));
     main->Game.Mode = gmSetup;
     main->miBeginGameClick();
-    main->miSwitchPlayersClick();
+    if (!hanBegins)
+        main->miSwitchPlayersClick();
     QVERIFY(testing::WaitFor([&] { return main->Game.LastPly == 1 && !main->Engine.Thinking; }));
     const int32_t passPing = main->Engine.PingNo;
     main->miCmdPassClick();
     QVERIFY(WaitForLog(*main, QString("< pong %1").arg(passPing)));
+    // Whatever the program still says reaches the stand-in before this ping.
+    const int32_t settled = main->Engine.PingNo++;
+    main->SendCommand(main->Engine, QString("ping %1").arg(settled));
+    QVERIFY(WaitForLog(*main, QString("< pong %1").arg(settled)));
 
     QCOMPARE(main->Game.Mode, int32_t(gmGameOver));
     QCOMPARE(GameLines(*main).last(3),
              (QStringList{"1. @@@@ @@@@", "", QString("[Result \"%1\"] {%2}").arg(result, reason)}));
     const QStringList log = LogLines(*main);
     QCOMPARE(std::count_if(log.begin(), log.end(), [](const QString &l) { return l.startsWith("Result is "); }), 1);
-    // The engine was set to the position after its pass, and is not asked to move again.
+    // The engine is told the game is over, and is not asked to move again.
     const QList<QByteArray> received = ReceivedLines(folder);
-    QCOMPARE(std::count(received.begin(), received.end(), QByteArray("go")), 1);
-    QVERIFY(received.indexOf("setboard " + PlacementText(main->Game.Boards[1]).toUtf8() + " b 0 1")
-            < received.indexOf("usermove @@@@"));
+    QVERIFY(received.contains(QString("result %1 {%2}").arg(result, reason).toUtf8()));
+    QCOMPARE(std::count(received.begin(), received.end(), QByteArray("go")), hanBegins ? 0 : 1);
+    if (hanBegins)
+        return;
+    // It was set to the position after its pass before the user's pass.
+    const qsizetype setboard = received.indexOf("setboard " + PlacementText(main->Game.Boards[1]).toUtf8() + " b 0 1");
+    QVERIFY(setboard >= 0);
+    QVERIFY(setboard < received.indexOf("usermove @@@@"));
 }
 
 void TestEngineDialogue::forceComesBeforeSetboard()

@@ -14,13 +14,14 @@ namespace {
 const QColor kGrey(128, 128, 128);
 
 // Answers pings, marks e4 for every lift and runs the shell snippet of the
-// file "reply" beside it on "usermove" and "analyze".
+// file "reply" beside it on "usermove", "undo" and "analyze". What a snippet
+// leaves in after_ping is said right after the next pong.
 const char *const kStandIn =
     "while IFS= read -r line; do\n"
     "  case \"$line\" in\n"
-    "    ping\\ *) echo \"pong ${line#ping }\" ;;\n"
+    "    ping\\ *) echo \"pong ${line#ping }\"; printf '%s' \"$after_ping\"; after_ping= ;;\n"
     "    lift\\ *) echo 'highlight 9/9/9/9/9/4Y4/9/9/9/9' ;;\n"
-    "    usermove\\ *|analyze) . \"$(dirname \"$0\")/reply\" ;;\n"
+    "    usermove\\ *|undo|analyze) . \"$(dirname \"$0\")/reply\" ;;\n"
     "    quit) exit 0 ;;\n"
     "  esac\n"
     "done\n";
@@ -58,6 +59,7 @@ private slots:
     void refusedPassStaysOnShow();
     void analysisListHoldsThePositionOnShow();
     void analysisListFollowsTheNewestLine();
+    void analysisShowsNoLineOfThePositionBefore();
 };
 
 void TestEngineView::initTestCase()
@@ -137,7 +139,7 @@ void TestEngineView::analysisListHoldsThePositionOnShow()
     form->Game.Mode = gmSetup;
     Reply("case \"$line\" in\n"
           "  analyze) echo '1 10 0 1 1 1 0 c3c4'; echo '2 12 0 1 2 1 0 c3c4 a6a5' ;;\n"
-          "  *e3e4) echo '1 -20 0 1 1 1 0 a6a5' ;;\n"
+          "  *e3e4) after_ping='1 -20 0 1 1 1 0 a6a5\n' ;;\n"
           "esac");
     form->miAnalyzeClick();
     QVERIFY(testing::WaitFor([&] { return AnalysisLines().size() == 2; }, 10000));
@@ -158,6 +160,63 @@ void TestEngineView::analysisListHoldsThePositionOnShow()
     QCOMPARE(form->Game.LastPly, 0);
     QCOMPARE(AnalysisLines(), QStringList());
     QCOMPARE(form->Game.PvMove, QString());
+    form->ui->mLogAnal->hide();
+}
+
+// An analysing engine told a new position still says the last line of its
+// search before, and after each "undo" one of the position in between: only
+// the lines of the position on the board are shown, as list, arrow and score.
+void TestEngineView::analysisShowsNoLineOfThePositionBefore()
+{
+    form->Game.Mode = gmSetup;
+    Reply("case \"$line\" in\n"
+          "  analyze) undos=0; echo '5 30 0 1 1 1 0 c3c4 a6a5' ;;\n"
+          "  *e3e4) echo '6 31 0 1 1 1 0 c3c4 a6a5'; after_ping='1 -20 0 1 1 1 0 a6a5\n' ;;\n"
+          "  *@@@@) echo '2 -22 0 1 1 1 0 a6a5 c3c4'; after_ping='1 15 0 1 1 1 0 g3g4\n' ;;\n"
+          "  undo) undos=$((undos + 1))\n"
+          "    if [ $undos = 1 ]; then echo '2 16 0 1 1 1 0 g3g4 a6a5'\n"
+          "    else echo '1 -25 0 1 1 1 0 i6i5'; after_ping='3 12 0 1 1 1 0 c3c4\n'; fi ;;\n"
+          "esac");
+    // Once the stale line has come, the list shows only the line given.
+    const auto shows = [this](const QString &stale, const QString &line, const QString &pvMove, int32_t depth) {
+        if (!stale.isEmpty() && !testing::WaitFor([&] { return Logged("< " + stale); }, 10000))
+            return QStringLiteral("%1 never came").arg(stale);
+        if (!AnalysisLines().isEmpty() && !AnalysisLines().contains(line))
+            return QStringLiteral("shown too early: ") + AnalysisLines().join(QLatin1String(" | "));
+        if (!testing::WaitFor([&] { return AnalysisLines().contains(line); }, 10000))
+            return QStringLiteral("%1 never shown").arg(line);
+        if (AnalysisLines() != QStringList{line})
+            return QStringLiteral("list: ") + AnalysisLines().join(QLatin1String(" | "));
+        if (form->Game.PvMove != pvMove || form->Engine.ThinkRes.Depth != depth)
+            return QStringLiteral("arrow %1 at depth %2").arg(form->Game.PvMove).arg(form->Engine.ThinkRes.Depth);
+        if (form->StatusPanel1->text() != line)
+            return QStringLiteral("status: ") + form->StatusPanel1->text();
+        return QString();
+    };
+    form->miAnalyzeClick();
+    QString wrong = shows("", "5 0.30 c3c4 a6a5", "c3c4", 5);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    TBoardView *view = form->ui->bvBoard;
+    QTest::mousePress(view, Qt::LeftButton, {}, testing::ViewPointOf(*form, 6, 5));
+    QVERIFY(testing::WaitFor([&] { return !form->Highlights.isEmpty(); }, 10000));
+    QTest::mouseMove(view, testing::ViewPointOf(*form, 5, 5));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, testing::ViewPointOf(*form, 5, 5));
+    QCOMPARE(form->Game.LastPly, 1);
+    wrong = shows("6 31 0 1 1 1 0 c3c4 a6a5", "1 -0.20 a6a5", "a6a5", 1);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    form->miCmdPassClick();
+    QVERIFY(testing::WaitFor([&] { return form->Game.LastPly == 2; }, 10000));
+    wrong = shows("2 -22 0 1 1 1 0 a6a5 c3c4", "1 0.15 g3g4", "g3g4", 1);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    form->miPrevMoveClick();
+    form->miPrevMoveClick();
+    form->miBackHereClick();
+    QCOMPARE(form->Game.LastPly, 0);
+    wrong = shows("1 -25 0 1 1 1 0 i6i5", "3 0.12 c3c4", "c3c4", 3);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     form->ui->mLogAnal->hide();
 }
 

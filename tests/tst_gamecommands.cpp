@@ -254,7 +254,11 @@ void TestGameCommands::backHereSendsOneUndoPerPly()
     window->miBackHereClick();
     const QStringList sent = SentCommands(*window);
     QCOMPARE(CountOf(sent, "undo"), undos);
-    QCOMPARE(sent.size(), undos);
+    // In analysis a ping follows: the engine's lines before its answer are of the position before.
+    const bool analysed = mode == gmAnalysis && undos > 0;
+    QCOMPARE(sent.size(), undos + (analysed ? 1 : 0));
+    if (analysed)
+        QVERIFY(sent.last().startsWith("ping "));
     QCOMPARE(window->Game.LastPly, undos > 0 ? curPly : 6);
     if (undos > 0)
         QCOMPARE(window->ui->laGameIndex->text(), QStringLiteral("%1/%1").arg(curPly));
