@@ -50,6 +50,15 @@ class TestEngineView : public QObject {
         return form->ui->mLogAnal->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
     bool Logged(const QString &line) const { return testing::ProtocolLines(*form).contains(line); }
+    // The user drags Cho's soldier from e3 to e4, the square the stand-in marks.
+    void DragE3ToE4()
+    {
+        TBoardView *view = form->ui->bvBoard;
+        QTest::mousePress(view, Qt::LeftButton, {}, testing::ViewPointOf(*form, 6, 5));
+        QVERIFY(testing::WaitFor([&] { return !form->Highlights.isEmpty(); }, 10000));
+        QTest::mouseMove(view, testing::ViewPointOf(*form, 5, 5));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, testing::ViewPointOf(*form, 5, 5));
+    }
 
 private slots:
     void initTestCase();
@@ -145,11 +154,7 @@ void TestEngineView::analysisListHoldsThePositionOnShow()
     QVERIFY(testing::WaitFor([&] { return AnalysisLines().size() == 2; }, 10000));
     QCOMPARE(form->Game.PvMove, QString("c3c4"));
 
-    TBoardView *view = form->ui->bvBoard;
-    QTest::mousePress(view, Qt::LeftButton, {}, testing::ViewPointOf(*form, 6, 5));
-    QVERIFY(testing::WaitFor([&] { return !form->Highlights.isEmpty(); }, 10000));
-    QTest::mouseMove(view, testing::ViewPointOf(*form, 5, 5));
-    QTest::mouseRelease(view, Qt::LeftButton, {}, testing::ViewPointOf(*form, 5, 5));
+    DragE3ToE4();
     QCOMPARE(form->Game.LastPly, 1);
     QVERIFY(testing::WaitFor([&] { return !AnalysisLines().isEmpty(); }, 10000));
     QCOMPARE(AnalysisLines(), QStringList{"1 -0.20 a6a5"});
@@ -197,11 +202,7 @@ void TestEngineView::analysisShowsNoLineOfThePositionBefore()
     QString wrong = shows("", "5 0.30 c3c4 a6a5", "c3c4", 5);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
-    TBoardView *view = form->ui->bvBoard;
-    QTest::mousePress(view, Qt::LeftButton, {}, testing::ViewPointOf(*form, 6, 5));
-    QVERIFY(testing::WaitFor([&] { return !form->Highlights.isEmpty(); }, 10000));
-    QTest::mouseMove(view, testing::ViewPointOf(*form, 5, 5));
-    QTest::mouseRelease(view, Qt::LeftButton, {}, testing::ViewPointOf(*form, 5, 5));
+    DragE3ToE4();
     QCOMPARE(form->Game.LastPly, 1);
     wrong = shows("6 31 0 1 1 1 0 c3c4 a6a5", "1 -0.20 a6a5", "a6a5", 1);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
