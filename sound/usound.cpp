@@ -14,6 +14,17 @@
 #include <portaudio.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TABOK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TABOK_SANITIZED 1
+#endif
+#endif
+#ifdef TABOK_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
 
 constexpr int32_t kOutputRate = 44100;
@@ -54,14 +65,26 @@ std::unique_ptr<TSoundPlayer> player;  // set while sound output runs
 std::function<bool()> soundSwitch;
 std::function<void(int32_t)> soundObserver;
 
+// Where the sanitizers of a sanitizer build write their reports.
+void SendSanitizerReportsTo([[maybe_unused]] int fd)
+{
+#ifdef TABOK_SANITIZED
+    __sanitizer_set_report_fd(reinterpret_cast<void *>(intptr_t(fd)));
+#endif
+}
+
 // PortAudio and the libraries under it (ALSA, JACK) report missing devices
 // on stderr; sound is optional, so that noise is kept off the console.
+// Sanitizer reports still reach the real stderr.
 class TQuietStderr {
 public:
     TQuietStderr()
     {
         std::fflush(stderr);
         savedStderr = dup(STDERR_FILENO);
+        if (savedStderr < 0)
+            return;
+        SendSanitizerReportsTo(savedStderr);
         const int nullDevice = open("/dev/null", O_WRONLY);
         if (nullDevice >= 0) {
             dup2(nullDevice, STDERR_FILENO);
@@ -71,10 +94,11 @@ public:
     ~TQuietStderr()
     {
         std::fflush(stderr);
-        if (savedStderr >= 0) {
-            dup2(savedStderr, STDERR_FILENO);
-            close(savedStderr);
-        }
+        if (savedStderr < 0)
+            return;
+        dup2(savedStderr, STDERR_FILENO);
+        SendSanitizerReportsTo(STDERR_FILENO);
+        close(savedStderr);
     }
     TQuietStderr(const TQuietStderr &) = delete;
     TQuietStderr &operator=(const TQuietStderr &) = delete;
