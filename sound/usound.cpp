@@ -1,5 +1,7 @@
-// The sound effects: decoded once at start-up, mixed into one PortAudio
-// output stream whose callback plays each effect from memory.
+// The sound effects: decoded once at start-up, mixed from memory by an output
+// thread of our own, which writes them to one PortAudio output stream.
+// PortAudio's blocking writes are used rather than its callback: its ALSA
+// callback thread must start within a second, and on a busy machine it may not.
 #include "usound.h"
 
 #include <QDir>
@@ -12,7 +14,19 @@
 #include <memory>
 #include <mutex>
 #include <portaudio.h>
+#include <thread>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TABOK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TABOK_SANITIZED 1
+#endif
+#endif
+#ifdef TABOK_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace {
 
@@ -25,16 +39,16 @@ constexpr std::array<const char *, 6> SoundFiles = {
     "begin.mp3", "gameover.mp3", "illegal.mp3", "move.mp3", "pass.mp3", "ready.mp3"};
 
 // Where a voice is and the volume it plays at. A start sets both in one
-// store, so the callback never mixes a new start at an older volume.
+// store, so the output never mixes a new start at an older volume.
 struct TVoicePlay {
     uint32_t position = 0;  // in frames; at the end when silent
     float volume = 1.0f;
 };
 static_assert(std::atomic<TVoicePlay>::is_always_lock_free,
-              "the audio callback must never wait for a lock");
+              "mixing must never wait for a lock");
 
 // One effect in the output format. The samples never change while the
-// stream runs; the play is shared with the callback.
+// stream runs; the play is shared with the output thread.
 struct TVoice {
     std::vector<float> samples;
     std::atomic<TVoicePlay> play{};
@@ -47,21 +61,36 @@ struct TSoundPlayer {
     std::atomic<int64_t> framesPlayed{0};
     std::atomic<float> peak{0.0f};
     PaStream *stream = nullptr;
+    std::atomic<bool> stopping{false};
+    std::thread output;
 };
 
 std::mutex playerMutex;
 std::unique_ptr<TSoundPlayer> player;  // set while sound output runs
 std::function<bool()> soundSwitch;
 std::function<void(int32_t)> soundObserver;
+QString startFailureReason;  // of the last InitSounds; guarded by playerMutex
+
+// Where the sanitizers of a sanitizer build write their reports.
+void SendSanitizerReportsTo([[maybe_unused]] int fd)
+{
+#ifdef TABOK_SANITIZED
+    __sanitizer_set_report_fd(reinterpret_cast<void *>(intptr_t(fd)));
+#endif
+}
 
 // PortAudio and the libraries under it (ALSA, JACK) report missing devices
 // on stderr; sound is optional, so that noise is kept off the console.
+// Sanitizer reports still reach the real stderr.
 class TQuietStderr {
 public:
     TQuietStderr()
     {
         std::fflush(stderr);
         savedStderr = dup(STDERR_FILENO);
+        if (savedStderr < 0)
+            return;
+        SendSanitizerReportsTo(savedStderr);
         const int nullDevice = open("/dev/null", O_WRONLY);
         if (nullDevice >= 0) {
             dup2(nullDevice, STDERR_FILENO);
@@ -71,10 +100,11 @@ public:
     ~TQuietStderr()
     {
         std::fflush(stderr);
-        if (savedStderr >= 0) {
-            dup2(savedStderr, STDERR_FILENO);
-            close(savedStderr);
-        }
+        if (savedStderr < 0)
+            return;
+        dup2(savedStderr, STDERR_FILENO);
+        SendSanitizerReportsTo(STDERR_FILENO);
+        close(savedStderr);
     }
     TQuietStderr(const TQuietStderr &) = delete;
     TQuietStderr &operator=(const TQuietStderr &) = delete;
@@ -106,18 +136,16 @@ size_t MixVoice(TVoice &voice, float *output, size_t frames)
     return count;
 }
 
-int OutputCallback(const void *, void *outputBuffer, unsigned long frames,
-                   const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags, void *userData)
+// Mixes the voices still sounding into one buffer of output.
+void MixBuffer(TSoundPlayer &state, float *output, size_t frames)
 {
-    auto &state = *static_cast<TSoundPlayer *>(userData);
-    auto *output = static_cast<float *>(outputBuffer);
-    const size_t sampleCount = size_t(frames) * kOutputChannels;
+    const size_t sampleCount = frames * kOutputChannels;
     std::fill(output, output + sampleCount, 0.0f);
     size_t mixed = 0;
     for (TVoice &voice : state.voices)
         mixed += MixVoice(voice, output, frames);
     if (mixed == 0)
-        return paContinue;
+        return;
     float loudest = 0.0f;
     for (size_t i = 0; i < sampleCount; ++i) {
         output[i] = std::clamp(output[i], -1.0f, 1.0f);
@@ -125,7 +153,21 @@ int OutputCallback(const void *, void *outputBuffer, unsigned long frames,
     }
     state.framesPlayed.fetch_add(int64_t(mixed), std::memory_order_relaxed);
     RaisePeak(state.peak, loudest);
-    return paContinue;
+}
+
+// A late write only costs a gap in the sound.
+bool Written(PaError result) { return result == paNoError || result == paOutputUnderflowed; }
+
+// Mixes buffer after buffer until stopped. Each write waits while the device
+// holds enough sound, so the thread keeps pace with the device.
+void PlayOutput(TSoundPlayer &state)
+{
+    std::vector<float> buffer(kFramesPerBuffer * kOutputChannels);
+    while (!state.stopping.load(std::memory_order_acquire)) {
+        MixBuffer(state, buffer.data(), kFramesPerBuffer);
+        if (!Written(Pa_WriteStream(state.stream, buffer.data(), kFramesPerBuffer)))
+            return;
+    }
 }
 
 // Decodes the effects into the output format; missing ones stay silent.
@@ -145,42 +187,81 @@ bool LoadVoices(const QString &programFolder, TSoundPlayer &state)
     return anyLoaded;
 }
 
-PaStream *OpenOutput(TSoundPlayer &state)
+// PortAudio's words for a failure, with the host's own where it has them.
+QString FailureText(PaError error)
+{
+    QString text = QString::fromUtf8(Pa_GetErrorText(error));
+    const PaHostErrorInfo *hostError = Pa_GetLastHostErrorInfo();
+    if (error == paUnanticipatedHostError && hostError && hostError->errorText)
+        text += QStringLiteral(": ") + QString::fromUtf8(hostError->errorText);
+    return text;
+}
+
+// Opens the default output for blocking writes.
+PaError OpenOutput(PaStream *&stream)
 {
     PaStreamParameters output{};
     output.device = Pa_GetDefaultOutputDevice();
     if (output.device == paNoDevice)
-        return nullptr;
+        return paDeviceUnavailable;
     output.channelCount = kOutputChannels;
     output.sampleFormat = paFloat32;
     output.suggestedLatency = kLatencySeconds;
-    PaStream *stream = nullptr;
-    if (Pa_OpenStream(&stream, nullptr, &output, kOutputRate, kFramesPerBuffer, paNoFlag,
-                      OutputCallback, &state) != paNoError)
-        return nullptr;
-    if (Pa_StartStream(stream) != paNoError) {
-        Pa_CloseStream(stream);
-        return nullptr;
-    }
-    return stream;
+    return Pa_OpenStream(&stream, nullptr, &output, kOutputRate, kFramesPerBuffer, paNoFlag,
+                         nullptr, nullptr);
 }
 
-bool StartOutput(TSoundPlayer &state)
+// Fills the device's buffer with silence, which sets it playing, so that a
+// device that cannot play is found here.
+PaError StartDevice(PaStream *stream)
+{
+    const PaError started = Pa_StartStream(stream);
+    if (started != paNoError)
+        return started;
+    const long room = Pa_GetStreamWriteAvailable(stream);
+    if (room < 0)
+        return PaError(room);
+    const std::vector<float> silence(size_t(room) * kOutputChannels, 0.0f);
+    const PaError written = Pa_WriteStream(stream, silence.data(), static_cast<unsigned long>(room));
+    return Written(written) ? paNoError : written;
+}
+
+int32_t OutputFailed(TSoundStartFailure failure, PaError error)
+{
+    startFailureReason = FailureText(error);
+    return failure;
+}
+
+// Opens and starts the default output, and the thread that feeds it.
+int32_t StartOutput(TSoundPlayer &state)
 {
     TQuietStderr quiet;
-    if (Pa_Initialize() != paNoError)
-        return false;
-    state.stream = OpenOutput(state);
-    if (state.stream)
-        return true;
-    Pa_Terminate();
-    return false;
+    PaError error = Pa_Initialize();
+    if (error != paNoError)
+        return OutputFailed(sfNoDevice, error);
+    error = OpenOutput(state.stream);
+    if (error != paNoError) {
+        const int32_t failure = OutputFailed(sfNoDevice, error);
+        Pa_Terminate();
+        return failure;
+    }
+    error = StartDevice(state.stream);
+    if (error != paNoError) {
+        const int32_t failure = OutputFailed(sfNotStarted, error);
+        Pa_CloseStream(state.stream);
+        Pa_Terminate();
+        return failure;
+    }
+    state.output = std::thread(PlayOutput, std::ref(state));
+    return 0;
 }
 
 void StopOutputLocked()
 {
     if (!player)
         return;
+    player->stopping.store(true, std::memory_order_release);
+    player->output.join();
     TQuietStderr quiet;
     Pa_AbortStream(player->stream);
     Pa_CloseStream(player->stream);
@@ -204,13 +285,23 @@ int32_t InitSounds(const QString &programFolder)
 {
     std::lock_guard<std::mutex> lock(playerMutex);
     StopOutputLocked();
+    startFailureReason.clear();
     auto state = std::make_unique<TSoundPlayer>();
-    if (!LoadVoices(programFolder, *state))
-        return -1;
-    if (!StartOutput(*state))
-        return -2;
+    if (!LoadVoices(programFolder, *state)) {
+        startFailureReason = QStringLiteral("No sound effect could be decoded");
+        return sfNoEffects;
+    }
+    const int32_t started = StartOutput(*state);
+    if (started < 0)
+        return started;
     player = std::move(state);
     return 0;
+}
+
+QString SoundStartFailureReason()
+{
+    std::lock_guard<std::mutex> lock(playerMutex);
+    return startFailureReason;
 }
 
 void SetSoundVolume(int8_t percent)

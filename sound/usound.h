@@ -16,9 +16,20 @@ enum TSoundEffect : int32_t {
     seReady = 5
 };
 
+// Why InitSounds gave no sound output.
+enum TSoundStartFailure : int32_t {
+    sfNoEffects = -1,   // no effect file could be decoded
+    sfNoDevice = -2,    // no output device could be opened
+    sfNotStarted = -3   // the output device opened but would not play
+};
+
 // Loads the six effects from the "sounds" folder of the program folder.
-// Returns 0 or more when sound output is available, negative otherwise.
+// Returns 0 or more when sound output is available, a TSoundStartFailure
+// otherwise.
 int32_t InitSounds(const QString &programFolder);
+// Why the last InitSounds gave no sound output, in PortAudio's words where it
+// failed there; empty after a success.
+QString SoundStartFailureReason();
 // Volume in percent of every effect started from then on; ignored until
 // InitSounds succeeded.
 void SetSoundVolume(int8_t percent);

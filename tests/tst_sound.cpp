@@ -44,11 +44,22 @@ private:
     QString noDeviceConfig;    // ALSA: a default device that cannot be opened
     qint64 shortestEffectMs = 0;
 
-    // Starts sound on ALSA's null device; false where that is not available.
+    // Starts sound on ALSA's null device. Where that device is missing the test
+    // is skipped, or failed when TABOK_TEST_SOUND_REQUIRED is set; a device that
+    // opened but would not play fails it with PortAudio's reason.
     bool InitOnNullDevice()
     {
         qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
-        return InitSounds(testing::ProgramFolder()) >= 0;
+        const int32_t result = InitSounds(testing::ProgramFolder());
+        if (result >= 0)
+            return true;
+        const QByteArray reason = SoundStartFailureReason().toLocal8Bit();
+        if (result == sfNoDevice && !qEnvironmentVariableIsSet("TABOK_TEST_SOUND_REQUIRED"))
+            QTest::qSkip(("ALSA's null device is not available here: " + reason).constData(),
+                         __FILE__, __LINE__);
+        else
+            QTest::qFail(("Sound did not start: " + reason).constData(), __FILE__, __LINE__);
+        return false;
     }
 
     // Whether playing an effect returns at once rather than when its sound has
@@ -171,7 +182,7 @@ private slots:
     {
         qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
         QTemporaryDir emptyProgramFolder;
-        QVERIFY(InitSounds(emptyProgramFolder.path()) < 0);
+        QCOMPARE(InitSounds(emptyProgramFolder.path()), sfNoEffects);
         SetSoundVolume(25);
         QVERIFY(PlaysAtOnce(seMove));
         QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
@@ -182,8 +193,9 @@ private slots:
         qputenv("ALSA_CONFIG_PATH", noDeviceConfig.toLocal8Bit());
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(InitSounds(testing::ProgramFolder()) < 0);
+        QCOMPARE(InitSounds(testing::ProgramFolder()), sfNoDevice);
         QVERIFY(timer.elapsed() < 10000);
+        QVERIFY(!SoundStartFailureReason().isEmpty());
         for (int32_t effect = seBegin; effect <= seReady; ++effect)
             QVERIFY(PlaysAtOnce(effect));
         QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
@@ -213,7 +225,7 @@ private slots:
         if (volumeBeforeInit >= 0)
             SetSoundVolume(int8_t(volumeBeforeInit));
         if (!InitOnNullDevice())
-            QSKIP("ALSA's null device is not available here");
+            return;
         if (volumeAfterInit != -1)
             SetSoundVolume(int8_t(volumeAfterInit));
         PlaySoundEffect(effect);
@@ -229,7 +241,7 @@ private slots:
     {
         QFETCH(int, effect);
         if (!InitOnNullDevice())
-            QSKIP("ALSA's null device is not available here");
+            return;
         QVERIFY(PlaysAtOnce(effect));
     }
 
@@ -238,7 +250,7 @@ private slots:
         bool soundOn = false;
         SetSoundSwitch([&soundOn] { return soundOn; });
         if (!InitOnNullDevice())
-            QSKIP("ALSA's null device is not available here");
+            return;
         for (int32_t effect = seBegin; effect <= seReady; ++effect)
             PlaySoundEffect(effect);
         soundOn = true;
@@ -259,7 +271,7 @@ private slots:
     {
         QFETCH(int, effect);
         if (!InitOnNullDevice())
-            QSKIP("ALSA's null device is not available here");
+            return;
         PlaySoundEffect(effect);
         // A known effect played after it is all that is heard.
         PlayToTheEnd(seMove);
@@ -269,7 +281,7 @@ private slots:
     void silentAfterFree()
     {
         if (!InitOnNullDevice())
-            QSKIP("ALSA's null device is not available here");
+            return;
         FreeSounds();
         FreeSounds();
         QVERIFY(PlaysAtOnce(seMove));
@@ -279,8 +291,9 @@ private slots:
     void repeatedInitAndFree()
     {
         for (int round = 0; round < 4; ++round) {
-            if (InitOnNullDevice())
-                PlaySoundEffect(round);
+            if (!InitOnNullDevice())
+                return;
+            PlaySoundEffect(round);
             FreeSounds();
             qputenv("ALSA_CONFIG_PATH", noDeviceConfig.toLocal8Bit());
             QVERIFY(InitSounds(testing::ProgramFolder()) < 0);
@@ -296,13 +309,14 @@ private slots:
             for (int32_t effect = 0; !stop; effect = (effect + 1) % 6)
                 PlaySoundEffect(effect);
         });
-        for (int round = 0; round < 5; ++round) {
-            InitOnNullDevice();
-            QTest::qSleep(20);
+        bool played = true;
+        for (int round = 0; round < 5 && played && InitOnNullDevice(); ++round) {
+            played = testing::WaitFor([] { return SoundOutputSoFar().framesPlayed > 0; });
             FreeSounds();
         }
         stop = true;
         playing.join();
+        QVERIFY(played);
     }
 };
 
