@@ -8,6 +8,8 @@
 namespace {
 // More than any position line needs; a file chosen by mistake is not read whole.
 constexpr qint64 kMostBytesRead = 1 << 20;
+
+bool HoldsLineEnd(const QByteArray &bytes) { return bytes.contains('\r') || bytes.contains('\n'); }
 }  // namespace
 
 QString FirstFENLine(const QByteArray &contents)
@@ -38,7 +40,10 @@ bool ReadFENFile(const QString &path, QString &line, QString &error)
         error = file.errorString();
         return false;
     }
-    line = FirstFENLine(contents);
+    // A first line that goes on beyond the bytes read is not known whole: it
+    // is refused like an unreadable line.
+    const bool lineWhole = file.atEnd() || HoldsLineEnd(contents);
+    line = lineWhole ? FirstFENLine(contents) : QString();
     return true;
 }
 

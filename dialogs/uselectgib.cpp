@@ -1,5 +1,6 @@
 #include "uselectgib.h"
 
+#include "common/ufilewrite.h"
 #include "ui_uselectgib.h"
 
 #include <QMessageBox>
@@ -60,8 +61,9 @@ void TfmSelectGib::ShowGames(const std::vector<TGIB> &games)
 
 int TfmSelectGib::SelectedGame() const { return ui->sgGames->currentRow(); }
 
-int TfmSelectGib::ChooseGame(const std::vector<TGIB> &games)
+int TfmSelectGib::ChooseGame(const std::vector<TGIB> &games, const QString &fileName)
 {
+    FileName = fileName;
     ShowGames(games);
     if (exec() != QDialog::Accepted)
         return -1;
@@ -79,6 +81,7 @@ void TfmSelectGib::bnOkClick()
         accept();
         return;
     }
-    QMessageBox box(QMessageBox::Question, tr("Tabok Janggi"), rshandicapgameunsupported(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, tr("Tabok Janggi"), FileErrorText(FileName, rshandicapgameunsupported()),
+                    QMessageBox::Ok, this);
     box.exec();
 }

@@ -16,9 +16,10 @@ public:
     explicit TfmSelectGib(QWidget *parent = nullptr);
     ~TfmSelectGib() override;
 
-    // Lists the games with the first selected and shows the list modally.
-    // Returns the index of the chosen game, or -1 when the list was cancelled.
-    int ChooseGame(const std::vector<TGIB> &games);
+    // Lists the games of the file fileName with the first selected and shows
+    // the list modally. Returns the index of the chosen game, or -1 when the
+    // list was cancelled.
+    int ChooseGame(const std::vector<TGIB> &games, const QString &fileName);
     // One row per game under the titles, the first selected.
     void ShowGames(const std::vector<TGIB> &games);
     int SelectedGame() const;
@@ -30,6 +31,8 @@ private:
     void bnOkClick();
 
     Ui::TfmSelectGib *ui;
+    // Named by the refusal of a game.
+    QString FileName;
 };
 
 extern TfmSelectGib *fmSelectGib;

@@ -52,7 +52,7 @@ void TfmMain::LoadGIB(const QString &fileName)
     }
     int chosen = 0;
     if (games.size() > 1) {
-        chosen = fmSelectGib ? fmSelectGib->ChooseGame(games) : -1;
+        chosen = fmSelectGib ? fmSelectGib->ChooseGame(games, fileName) : -1;
         if (chosen < 0)
             return;
     }

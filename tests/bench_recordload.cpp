@@ -2,7 +2,8 @@
 // move followed by 400,000 lines the reader does not know, each noted in the
 // protocol log, and a GIB game whose move area holds a line of a million digits.
 // In the test suite each record is loaded once and checked; run with
-// TABOK_BENCHMARK=1 for the timed figures, after QtTest's warm-up load.
+// TABOK_BENCHMARK=1 (any number but 0) for the timed figures, after QtTest's
+// warm-up load.
 #include "gibtesting.h"
 #include "mainwindowtesting.h"
 #include "pgntesting.h"
@@ -15,7 +16,7 @@ class BenchRecordLoad : public QObject {
     QTemporaryDir folder;
     QString path;
     QString gibPath;
-    const bool timed = qEnvironmentVariableIsSet("TABOK_BENCHMARK");
+    const bool timed = qEnvironmentVariableIntValue("TABOK_BENCHMARK") != 0;
 
     void Load(const QString &recordPath);
 

@@ -605,6 +605,8 @@ void TestEvalGraph::openingFrame()
 // main window, shown within the screen, and comes back to it exactly.
 void TestEvalGraph::graphOpensBesideTheMainWindowAtBoardSize200()
 {
+    if (window->screen()->name() != QLatin1String("desk"))
+        QSKIP("Needs the full-HD offscreen screen that main() sets up");
     TfmEvalGraph graph(window.get());
     fmEvalGraph = &graph;
     window->Settings.BoardSize = 3;

@@ -10,7 +10,8 @@
 using testing::TGibGame;
 
 namespace {
-// Picks a row of the game list (or cancels it with -1) when it is shown.
+// Picks a row of the game list (or cancels it with -1) when it is shown; cancels
+// the list when the row is refused.
 class TListAnswer {
 public:
     bool shown = false;
@@ -37,6 +38,9 @@ private:
         }
         grid->setCurrentCell(row, 0);
         fmSelectGib->findChild<QPushButton *>(QStringLiteral("bnOk"))->click();
+        // A refused game leaves the list open.
+        if (fmSelectGib->isVisible())
+            fmSelectGib->reject();
     }
 
     QTimer poll;
@@ -185,32 +189,39 @@ void TestGibLoad::cancelledListChangesNothing()
 
 void TestGibLoad::refusalsKeepTheRecordOnShow_data()
 {
-    QTest::addColumn<TGibGame>("game");
+    QTest::addColumn<QList<TGibGame>>("games");
     QTest::addColumn<QString>("message");
-    QTest::newRow("fewer moves than stated") << Game({"1. 71졸61 2. 41병51"}, "5")
+    QTest::newRow("fewer moves than stated") << QList<TGibGame>{Game({"1. 71졸61 2. 41병51"}, "5")}
                                              << "Error : not all 5 moves are read.";
-    QTest::newRow("more moves than stated") << Game({"1. 71졸61 2. 41병51"}, "1")
+    QTest::newRow("more moves than stated") << QList<TGibGame>{Game({"1. 71졸61 2. 41병51"}, "1")}
                                             << "Error : not all 1 moves are read.";
     TGibGame noResult = Game({"1. 71졸61"}, "1");
     noResult.WithResult = false;
-    QTest::newRow("no result tag") << noResult << "Error : the game has no result tag, so its moves cannot be found.";
+    QTest::newRow("no result tag") << QList<TGibGame>{noResult}
+                                   << "Error : the game has no result tag, so its moves cannot be found.";
     TGibGame handicap = Game({"1. 71졸61"}, "1");
     handicap.WithSetups = true;
     handicap.ChoSetup = QStringLiteral("마상상마");
-    QTest::newRow("handicap game alone in its file") << handicap << "Sorry. Handicapped game is not supported yet.";
+    const QString unsupported = QStringLiteral("Sorry. Handicapped game is not supported yet.");
+    QTest::newRow("handicap game alone in its file") << QList<TGibGame>{handicap} << unsupported;
+    QTest::newRow("handicap game chosen from the list")
+        << QList<TGibGame>{Game({"1. 71졸61"}, "1"), handicap} << unsupported;
 }
 
-// The message; the header, the game log and the mode of the record on show stay.
+// The message; the header, the game log and the mode of the record on show
+// stay. Of several games the last is chosen.
 void TestGibLoad::refusalsKeepTheRecordOnShow()
 {
-    QFETCH(TGibGame, game);
+    QFETCH(QList<TGibGame>, games);
     QFETCH(QString, message);
     LoadFirstGame();
     const QString gameLog = window->ui->mGame->toPlainText();
     const auto before = std::make_unique<TPGN>(window->Pgn);
+    TListAnswer list(games.size() - 1);
     testing::TQuestionAnswer answer(QMessageBox::Ok);
-    const QString path = WriteGames(QStringLiteral("refused.gib"), {game});
+    const QString path = WriteGames(QStringLiteral("refused.gib"), games);
     window->LoadGIB(path);
+    QCOMPARE(list.shown, games.size() > 1);
     QVERIFY(answer.asked);
     QCOMPARE(answer.caption, QStringLiteral("Tabok Janggi"));
     QCOMPARE(answer.text, QDir::toNativeSeparators(path) + "\n" + message);

@@ -37,6 +37,15 @@ bool WriteFile(const QString &path, const QByteArray &contents)
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
+// How much of a .fen file is read.
+constexpr int kFENBytesRead = 1 << 20;
+
+// The given end after as many x's and a blank as make length bytes.
+QByteArray FilledUpTo(int length, const QByteArray &end)
+{
+    return QByteArray(length - end.size() - 1, 'x') + ' ' + end;
+}
+
 // The editor as the main window prepares it, shown without a modal loop.
 class TEditorFixture {
 public:
@@ -332,6 +341,11 @@ void TestMakeSetup::loadTakesAGoodFirstLine_data()
                                      << "9/4k4/9/9/9/9/9/9/4K4/9 b 3 7" << 1;
     QTest::newRow("tabs and text around")
         << QByteArray("pos\t9/4k4/9/9/9/9/9/9/4K4/9\tw 0 1\t end\n") << "9/4k4/9/9/9/9/9/9/4K4/9 w 0 1" << 0;
+    const QByteArray clear("9/4k4/9/9/9/9/9/9/4K4/9 w 0 1");
+    QTest::newRow("line ending with the last byte read, the file going on")
+        << FilledUpTo(kFENBytesRead, clear + "\n") + "more\r\n" << QString(clear) << 0;
+    QTest::newRow("line without an end filling the bytes read, the file ending there")
+        << FilledUpTo(kFENBytesRead, clear) << QString(clear) << 0;
 }
 
 void TestMakeSetup::loadTakesAGoodFirstLine()
@@ -370,6 +384,13 @@ void TestMakeSetup::loadOfABadFileChangesNothing_data()
     QTest::newRow("escape after the position") << QByteArray("9/4k4/9/9/9/9/9/9/4K4/9 w 0 1\x1b[0m\r\n");
     QTest::newRow("eleven rows") << QByteArray("9/4k4/9/9/9/9/9/9/4K4/9/9 w 0 1\r\n");
     QTest::newRow("one rank after a foreign letter") << QByteArray("rhea1aehr/4k4/zzzz/p1p1p1p1p w 0 1\r\n");
+    // A first line that goes on beyond the bytes read is not known whole.
+    QTest::newRow("control character just beyond the bytes read")
+        << (QByteArray(kStartFEN) + ' ').leftJustified(kFENBytesRead, 'x') + "\x01";
+    QTest::newRow("full-move counter across the end of the bytes read")
+        << FilledUpTo(kFENBytesRead, QByteArray(kStartFEN) + "23") + "4567\r\n";
+    QTest::newRow("line filling the bytes read, its end beyond them")
+        << FilledUpTo(kFENBytesRead, kStartFEN) + "\r\n";
 }
 
 void TestMakeSetup::loadOfABadFileChangesNothing()

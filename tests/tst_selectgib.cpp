@@ -27,6 +27,7 @@ TGIB Game(const QString &cho, const QString &han, const QString &choSetup, const
 // Four games: full setups, Han's setup empty, full setups, both setups empty.
 const std::vector<TGIB> kGames = {Game("김초", "이한", "마상상마", "상마마상"), Game("박초", "최한", "마상상마", ""),
                                   Game("정초", "강한", "상마상마", "마상마상"), Game("조초", "윤한", "", "")};
+const QString kFileName = QStringLiteral("/home/user/games/club.gib");
 }  // namespace
 
 class TestSelectGib : public QObject {
@@ -60,7 +61,7 @@ int TestSelectGib::ChooseWhile(const std::function<void()> &steps)
         shownModally = QApplication::activeModalWidget() == dialog.get();
         steps();
     });
-    const int chosen = dialog->ChooseGame(kGames);
+    const int chosen = dialog->ChooseGame(kGames, kFileName);
     return shownModally ? chosen : -2;
 }
 
@@ -127,7 +128,8 @@ void TestSelectGib::handicapRowsAreRefused_data()
     QTest::newRow("both setups empty") << 3;
 }
 
-// The message, then the list stays open on the same row until another game is chosen.
+// A warning that names the file, then the list stays open on the same row
+// until another game is chosen.
 void TestSelectGib::handicapRowsAreRefused()
 {
     QFETCH(int, row);
@@ -145,7 +147,8 @@ void TestSelectGib::handicapRowsAreRefused()
     });
     QVERIFY(answer->asked);
     QCOMPARE(answer->caption, QStringLiteral("Tabok Janggi"));
-    QCOMPARE(answer->text, QStringLiteral("Sorry. Handicapped game is not supported yet."));
+    QCOMPARE(answer->text, QDir::toNativeSeparators(kFileName) + "\nSorry. Handicapped game is not supported yet.");
+    QCOMPARE(answer->icon, QMessageBox::Warning);
     QVERIFY(stillOpen);
     QCOMPARE(rowAfter, row);
     QCOMPARE(chosen, 0);
