@@ -316,9 +316,8 @@ private:
     void SendPositionOfPly(int32_t ply);
     // Takes the engine back to the ply on show, by "undo" where its history reaches.
     void TakeEngineBackToShownPly();
-    // Follows a new position sent to the analysing engine with a ping: the
-    // analysis shows the engine's lines again once it is answered.
-    void SendAnalysisPing();
+    // Sends "ping" with the next number, and gives that number.
+    int32_t SendPing();
     // Whether thinking lines are about the game and position on show.
     bool ThinkingIsCurrent() const;
     bool IsStaleThinkingLine(const QString &line) const;

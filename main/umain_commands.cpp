@@ -6,6 +6,7 @@
 #include "dialogs/uevalgraph.h"
 #include "dialogs/umakesetup.h"
 #include "dialogs/uselectsetup.h"
+#include "main/uenginewatch.h"
 #include "sound/usound.h"
 #include "ui_umain.h"
 
@@ -203,7 +204,8 @@ void TfmMain::miBackHereClick()
     TakeEngineBackToShownPly();
     ShowGameIndex();
     if (Game.Mode == gmAnalysis) {
-        SendAnalysisPing();
+        // The analysis shows the engine's lines again once this is answered.
+        EngineWatch->PositionSent(SendPing());
         Game.HumanIsCho = IsEven(Game.LastPly) != 0;
         ClearAnalysisLines();
     }

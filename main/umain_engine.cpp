@@ -78,12 +78,13 @@ void TfmMain::SendUserMove(int32_t engineClock, int32_t userClock, const QString
     SentMoveCached = false;
     // The engine says nothing when it takes a pass, and an analysing engine
     // may still report on the position before: its answer to a ping tells.
-    if (pass)
-        PassPing = Engine.PingNo;
-    if (Game.Mode == gmAnalysis)
-        SendAnalysisPing();
-    else if (pass)
-        SendCommand(Engine, QStringLiteral("ping %1").arg(Engine.PingNo++));
+    if (pass || Game.Mode == gmAnalysis) {
+        const int32_t ping = SendPing();
+        if (pass)
+            PassPing = ping;
+        if (Game.Mode == gmAnalysis)
+            EngineWatch->PositionSent(ping);
+    }
     if (Game.Mode == gmAnalysis && !pass)
         Game.HumanIsCho = !Game.HumanIsCho;
     if (Game.Mode == gmAnalysis)
@@ -92,10 +93,11 @@ void TfmMain::SendUserMove(int32_t engineClock, int32_t userClock, const QString
         PlaySoundEffect(seMove);
 }
 
-void TfmMain::SendAnalysisPing()
+int32_t TfmMain::SendPing()
 {
-    EngineWatch->PositionSent(Engine.PingNo);
-    SendCommand(Engine, QStringLiteral("ping %1").arg(Engine.PingNo++));
+    const int32_t ping = Engine.PingNo++;
+    SendCommand(Engine, QStringLiteral("ping %1").arg(ping));
+    return ping;
 }
 
 bool TfmMain::ThinkingIsCurrent() const

@@ -57,8 +57,7 @@ void TfmMain::BoardMouseDown(Qt::MouseButton button, int x, int y)
     FormPaint();
     SendCommand(Engine, QStringLiteral("lift ") + SquareName(row, column));
     // The ping's answer settles the lift whatever the engine answered to it.
-    EngineWatch->LiftSent(Engine.PingNo);
-    SendCommand(Engine, QStringLiteral("ping %1").arg(Engine.PingNo++));
+    EngineWatch->LiftSent(SendPing());
 }
 
 void TfmMain::BoardMouseMove(int x, int y)
