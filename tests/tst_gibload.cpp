@@ -74,6 +74,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void sampleGameStepsToItsEnd();
+    void sampleGamesOpenFromTheList_data();
+    void sampleGamesOpenFromTheList();
     void oneGameOpensNoList();
     void cancelledListChangesNothing();
     void refusalsKeepTheRecordOnShow_data();
@@ -160,6 +162,40 @@ void TestGibLoad::sampleGameStepsToItsEnd()
     QCOMPARE(window->ui->laIndex->text(), QStringLiteral("%1/%1").arg(moves));
     window->bnNextClick();
     QCOMPARE(window->Pgn.CurIndex, moves);
+}
+
+void TestGibLoad::sampleGamesOpenFromTheList_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("game 1") << 0 << true;
+    QTest::newRow("game 2, in Hanja") << 1 << true;
+    QTest::newRow("game 3, a handicap game") << 2 << false;
+    QTest::newRow("game 4") << 3 << true;
+}
+
+// Every game of the sample opens from the list, but for the handicap game,
+// which the list refuses as such.
+void TestGibLoad::sampleGamesOpenFromTheList()
+{
+    QFETCH(int, row);
+    QFETCH(bool, loads);
+    LoadFirstGame();
+    const QString sample = QDir(window->AppDir).filePath(QStringLiteral("samples/sample.gib"));
+    TListAnswer list(row);
+    testing::TQuestionAnswer answer(QMessageBox::Ok);
+    window->LoadGIB(sample);
+    QVERIFY(list.shown);
+    if (!loads) {
+        QVERIFY(answer.asked);
+        QCOMPARE(answer.text, QDir::toNativeSeparators(sample) + "\nSorry. Handicapped game is not supported yet.");
+        QCOMPARE(window->Pgn.LastIndex, 1);
+        return;
+    }
+    QVERIFY2(!answer.asked, qPrintable(answer.text));
+    QVERIFY(Log().contains(QStringLiteral("Loading done.")));
+    QCOMPARE(window->Game.Mode, int(gmReplay));
+    QVERIFY(window->Pgn.LastIndex > 20);
 }
 
 void TestGibLoad::oneGameOpensNoList()

@@ -422,8 +422,8 @@ void TestGibReader::invalidBytesAreReplaced()
     QCOMPARE(int(reader.Games().size()), 2);
 }
 
-// The sample beside the program: every game with both setups reads whole and
-// replays move by move from its start position.
+// The sample beside the program: every game but the handicap game has both
+// setups, reads whole and replays move by move from its start position.
 void TestGibReader::sampleGamesReplay()
 {
     QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("samples/sample.gib")));
@@ -436,7 +436,8 @@ void TestGibReader::sampleGamesReplay()
     QCOMPARE(int(reader.Games().size()), 4);
     QCOMPARE(reader.Games().at(0).ChoSetup, QStringLiteral("마상상마"));
     QCOMPARE(reader.Games().at(0).HanSetup, QStringLiteral("상마마상"));
-    QVERIFY(reader.Games().at(1).ChoSetup.isEmpty());
+    QCOMPARE(reader.Games().at(1).ChoSetup, QStringLiteral("마상상마"));
+    QCOMPARE(reader.Games().at(1).HanSetup, QStringLiteral("상마마상"));
     QCOMPARE(reader.Games().at(1).FEN, kHEEHehhe);
     QVERIFY(reader.Games().at(2).HanSetup.isEmpty());
     QVERIFY(!reader.HasFullSetup(2));

@@ -6,11 +6,12 @@ Usage: tools/make_gib_sample.py [engine launcher] [output file]
 The launcher is the `stockfish` script beside a built program (build/bin/stockfish).
 
 The file holds four games: one with the setups 마상상마 (Cho) and 상마마상 (Han)
-and bracketed numbers after its moves; one without setup tags, which takes the
-setups of the game before, written with Hanja pieces and the side marks 楚/漢;
-a handicap game (Han without elephants, Han's setup empty); and one with the
-setups 상마상마 and 마상마상 whose first move line follows the result tag
-directly. The file ends with the last move line, without a closing empty line.
+and bracketed numbers after its moves; one with the same setups, written with
+Hanja pieces and the side marks 楚/漢; a handicap game (Han without elephants,
+Han's setup empty), which the game list refuses, as it refuses every game
+whose setups are not both known; and one with the setups 상마상마 and 마상마상
+whose first move line follows the result tag directly. The file ends with the
+last move line, without a closing empty line.
 """
 import os
 import subprocess
@@ -161,7 +162,7 @@ def main():
         dict(event="탁복 연습대국", date="2026.12.01", round="1", cho="탁복", han="페어리", fen=first,
              cho_setup="마상상마", han_setup="상마마상", style="hangul", marks=False, brackets=True, depth=2, plies=120),
         dict(event="탁복 연습대국", date="2026.12.02", round="2", cho="페어리", han="탁복", fen=first,
-             style="hanja", marks=True, depth=1, plies=70),
+             cho_setup="마상상마", han_setup="상마마상", style="hanja", marks=True, depth=1, plies=70),
         dict(event="접장기 연습", date="2026.12.03", round="1", cho="하수", han="고수",
              fen=standard.replace("rhea1aehr", "rh1a1a1hr"), cho_setup="마상상마", han_setup="",
              style="hangul", marks=False, depth=2, plies=50),
