@@ -73,10 +73,10 @@ private:
 // has been read by it.
 inline bool SyncWithEngine(TfmMain &main)
 {
-    const QString ping = QStringLiteral("ping %1").arg(main.Engine.PingNo++);
-    main.SendCommand(main.Engine, ping);
-    const QString pong = QStringLiteral("pong ") + ping.mid(5);
-    return WaitFor([&] { return Received(main, pong); });
+    const int32_t number = main.Engine.PingNo++;
+    main.SendCommand(main.Engine, QStringLiteral("ping %1").arg(number));
+    const QString pong = QStringLiteral("< pong %1").arg(number);
+    return WaitFor([&] { return ProtocolLines(main).contains(pong); });
 }
 
 // Puts the engine into a fresh game of variant in force mode at a low depth and

@@ -15,11 +15,14 @@ const QColor kGrey(128, 128, 128);
 
 // Answers pings, marks e4 for every lift and runs the shell snippet of the
 // file "reply" beside it on "usermove", "undo" and "analyze". What a snippet
-// leaves in after_ping is said right after the next pong.
+// leaves in after_ping is said right after the next pong. A snippet that sets
+// hold has the next ping answered only together with the one after it.
 const char *const kStandIn =
     "while IFS= read -r line; do\n"
     "  case \"$line\" in\n"
-    "    ping\\ *) echo \"pong ${line#ping }\"; printf '%s' \"$after_ping\"; after_ping= ;;\n"
+    "    ping\\ *) if [ \"$hold\" = 1 ]; then hold=; held=\"pong ${line#ping }\"; continue; fi\n"
+    "      if [ -n \"$held\" ]; then echo \"$held\"; held=; fi\n"
+    "      echo \"pong ${line#ping }\"; printf '%s' \"$after_ping\"; after_ping= ;;\n"
     "    lift\\ *) echo 'highlight 9/9/9/9/9/4Y4/9/9/9/9' ;;\n"
     "    usermove\\ *|undo|analyze) . \"$(dirname \"$0\")/reply\" ;;\n"
     "    quit) exit 0 ;;\n"
@@ -90,6 +93,8 @@ void TestEngineView::cleanupTestCase() { form.reset(); }
 // A game of janggicasual from the start, the human playing Cho.
 void TestEngineView::init()
 {
+    // The stand-in answers all that the test before sent with the old script.
+    QVERIFY(testing::SyncWithEngine(*form));
     Reply(":");
     form->ResetGameState(true);
     form->Game.Variant = QStringLiteral("janggicasual");
@@ -170,22 +175,32 @@ void TestEngineView::analysisListHoldsThePositionOnShow()
 
 // An analysing engine told a new position still says the last line of its
 // search before, and after each "undo" one of the position in between: only
-// the lines of the position on the board are shown, as list, arrow and score.
+// the lines of the position on the board are shown, as list, arrow, score and
+// status.
 void TestEngineView::analysisShowsNoLineOfThePositionBefore()
 {
     form->Game.Mode = gmSetup;
+    // Each stale line holds back the pong that makes the next lines current.
     Reply("case \"$line\" in\n"
           "  analyze) undos=0; echo '5 30 0 1 1 1 0 c3c4 a6a5' ;;\n"
-          "  *e3e4) echo '6 31 0 1 1 1 0 c3c4 a6a5'; after_ping='1 -20 0 1 1 1 0 a6a5\n' ;;\n"
-          "  *@@@@) echo '2 -22 0 1 1 1 0 a6a5 c3c4'; after_ping='1 15 0 1 1 1 0 g3g4\n' ;;\n"
-          "  undo) undos=$((undos + 1))\n"
+          "  *e3e4) echo '6 31 0 1 1 1 0 c3c4 a6a5'; hold=1; after_ping='1 -20 0 1 1 1 0 a6a5\n' ;;\n"
+          "  *@@@@) echo '2 -22 0 1 1 1 0 a6a5 c3c4'; hold=1; after_ping='1 15 0 1 1 1 0 g3g4\n' ;;\n"
+          "  undo) undos=$((undos + 1)); hold=1\n"
           "    if [ $undos = 1 ]; then echo '2 16 0 1 1 1 0 g3g4 a6a5'\n"
           "    else echo '1 -25 0 1 1 1 0 i6i5'; after_ping='3 12 0 1 1 1 0 c3c4\n'; fi ;;\n"
           "esac");
-    // Once the stale line has come, the list shows only the line given.
+    // While the stale line is the latest, it is nowhere on show; once the
+    // held pong has come, the list shows only the line given.
     const auto shows = [this](const QString &stale, const QString &line, const QString &pvMove, int32_t depth) {
-        if (!stale.isEmpty() && !testing::WaitFor([&] { return Logged("< " + stale); }, 10000))
-            return QStringLiteral("%1 never came").arg(stale);
+        if (!stale.isEmpty()) {
+            if (!testing::WaitFor([&] { return Logged("< " + stale); }, 10000))
+                return QStringLiteral("%1 never came").arg(stale);
+            if (!AnalysisLines().isEmpty() || form->StatusPanel1->text() == "< " + stale)
+                return QStringLiteral("stale line on show: ") + form->StatusPanel1->text() + " / "
+                       + AnalysisLines().join(QLatin1String(" | "));
+            if (!testing::SyncWithEngine(*form))
+                return QStringLiteral("the held pong never came");
+        }
         if (!AnalysisLines().isEmpty() && !AnalysisLines().contains(line))
             return QStringLiteral("shown too early: ") + AnalysisLines().join(QLatin1String(" | "));
         if (!testing::WaitFor([&] { return AnalysisLines().contains(line); }, 10000))
@@ -208,9 +223,9 @@ void TestEngineView::analysisShowsNoLineOfThePositionBefore()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     form->miCmdPassClick();
-    QVERIFY(testing::WaitFor([&] { return form->Game.LastPly == 2; }, 10000));
     wrong = shows("2 -22 0 1 1 1 0 a6a5 c3c4", "1 0.15 g3g4", "g3g4", 1);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(form->Game.LastPly, 2);
 
     form->miPrevMoveClick();
     form->miPrevMoveClick();

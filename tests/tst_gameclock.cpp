@@ -49,6 +49,8 @@ void TestGameClock::cleanupTestCase()
 
 void TestGameClock::init()
 {
+    // What the test before sent is answered before its state is replaced.
+    QVERIFY(SyncWithEngine(*window));
     window->Game.Mode = gmSetup;
     window->Game.FirstPly = window->Game.CurPly = window->Game.LastPly = 0;
     window->Game.TimerMinutes = 15;

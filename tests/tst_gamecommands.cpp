@@ -121,6 +121,8 @@ void TestGameCommands::cleanupTestCase()
 
 void TestGameCommands::init()
 {
+    // What the test before sent is answered before its state is replaced.
+    QVERIFY(SyncWithEngine(*window));
     TGame &game = window->Game;
     game.Mode = gmSetup;
     game.Variant = "janggicasual";
