@@ -295,9 +295,9 @@ private:
     void EndByPointCount();
     // Ends the game when the last two plies recorded are passes; true then.
     bool EndIfSuccessivePasses();
-    // Records the user's pass that the engine has taken; true while the game
-    // goes on after it.
-    bool RecordAcceptedPass();
+    // Records the user's pass that the engine has taken, searching on from it
+    // unless it has ended the game; true while the game goes on after it.
+    bool RecordAcceptedPass(bool engineSearches);
     class TEngineWatch *EngineWatch = nullptr;
     // The engine process has ended: the program goes on without it.
     bool EngineEnded = false;

@@ -175,11 +175,12 @@ void TfmMain::HandleResultLine(const QString &result, const QString &reason)
         LogLine(QStringLiteral("ignoring result of the game before ") + result);
         return;
     }
+    // The engine has ended the game itself: it is not searching, and is not
+    // told so again.
+    Engine.Thinking = false;
     // A result in answer to the user's pass: the engine has taken the pass.
     if (Engine.PassPending)
-        RecordAcceptedPass();
-    // The engine has ended the game itself: it is not told so again.
-    Engine.Thinking = false;
+        RecordAcceptedPass(false);
     GameOver(result, reason);
 }
 
@@ -215,11 +216,11 @@ void TfmMain::HandlePong(int32_t number)
 void TfmMain::AcceptPass()
 {
     // A pass made in force mode starts the engine only now that it has been taken.
-    if (RecordAcceptedPass() && Engine.ForceMode && Game.Mode == gmPlaying)
+    if (RecordAcceptedPass(true) && Engine.ForceMode && Game.Mode == gmPlaying)
         EngineTurn();
 }
 
-bool TfmMain::RecordAcceptedPass()
+bool TfmMain::RecordAcceptedPass(bool engineSearches)
 {
     Engine.PassPending = false;
     PassPing = 0;
@@ -229,7 +230,7 @@ bool TfmMain::RecordAcceptedPass()
     }
     PlaySoundEffect(sePass);
     Highlights.clear();
-    Engine.Thinking = true;
+    Engine.Thinking = engineSearches;
     Engine.ThinkRes.Depth = 0;
     Game.Boards[Game.CurPly + 1] = Game.Boards[Game.CurPly];
     AddMoveToGame(QLatin1String(kPassMove));

@@ -670,6 +670,8 @@ void TestEngineDialogue::endTest()
     QCOMPARE(GameLines(*main).last(2), (QStringList{"", QString("[Result \"%1\"] {%2}").arg(result, reason)}));
     const QStringList log = LogLines(*main);
     QCOMPARE(std::count_if(log.begin(), log.end(), [](const QString &l) { return l.startsWith("Result is "); }), 1);
+    // The engine ended the game itself, or made the move that ends it: it is not told.
+    QVERIFY(std::none_of(log.begin(), log.end(), [](const QString &l) { return l.startsWith("> result "); }));
 }
 
 void TestEngineDialogue::lateLineOfOldGameIsIgnored_data()
@@ -877,22 +879,25 @@ void TestEngineDialogue::userPassAfterEnginePassEndsGame_data()
     QTest::addColumn<QByteArray>("onUserPass");  // what the stand-in says when told the user's pass
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("told");  // the engine is sent the result
     const QString count = "Successive pass moves: Cho 72, Han 73.5 points";
     const QString draw = "Draw by successive pass moves";
-    QTest::newRow("janggimodern counts") << "janggimodern" << false << QByteArray() << "0-1" << count;
-    QTest::newRow("janggi counts") << "janggi" << false << QByteArray() << "0-1" << count;
-    QTest::newRow("janggicasual draws") << "janggicasual" << false << QByteArray() << "1/2-1/2" << draw;
-    QTest::newRow("janggitraditional draws") << "janggitraditional" << false << QByteArray() << "1/2-1/2" << draw;
+    QTest::newRow("janggimodern counts") << "janggimodern" << false << QByteArray() << "0-1" << count << true;
+    QTest::newRow("janggi counts") << "janggi" << false << QByteArray() << "0-1" << count << true;
+    QTest::newRow("janggicasual draws") << "janggicasual" << false << QByteArray() << "1/2-1/2" << draw << true;
+    QTest::newRow("janggitraditional draws")
+        << "janggitraditional" << false << QByteArray() << "1/2-1/2" << draw << true;
     QTest::newRow("engine knows the passes and says its result first")
-        << "janggimodern" << false << QByteArray("echo '0-1 {Han wins}'") << "0-1" << count;
+        << "janggimodern" << false << QByteArray("echo '0-1 {Han wins}'") << "0-1" << count << false;
     // The engine waits in force mode: a pass that went on would be followed by "go".
-    QTest::newRow("Han begins, force mode") << "janggicasual" << true << QByteArray() << "1/2-1/2" << draw;
+    QTest::newRow("Han begins, force mode") << "janggicasual" << true << QByteArray() << "1/2-1/2" << draw << true;
 }
 
 // The engine passes in reply to "go" and is then set to the position after its
 // pass, so it no longer knows of it: the user's pass right after it ends the
-// game all the same, once, and the engine is told. So does the user's pass
-// after Cho's leading pass in a game that Han begins.
+// game all the same, once, and the engine is told unless it has said the
+// result itself. So does the user's pass after Cho's leading pass in a game
+// that Han begins.
 void TestEngineDialogue::userPassAfterEnginePassEndsGame()
 {
     QFETCH(QString, variant);
@@ -900,6 +905,7 @@ void TestEngineDialogue::userPassAfterEnginePassEndsGame()
     QFETCH(QByteArray, onUserPass);
     QFETCH(QString, result);
     QFETCH(QString, reason);
+    QFETCH(bool, told);
     QTemporaryDir folder;
     QVERIFY(WriteSnippet(folder, "on-user-pass", onUserPass));
     auto main = std::make_unique<TfmMain>();
@@ -935,9 +941,13 @@ void TestEngineDialogue::userPassAfterEnginePassEndsGame()
              (QStringList{"1. @@@@ @@@@", "", QString("[Result \"%1\"] {%2}").arg(result, reason)}));
     const QStringList log = LogLines(*main);
     QCOMPARE(std::count_if(log.begin(), log.end(), [](const QString &l) { return l.startsWith("Result is "); }), 1);
-    // The engine is told the game is over, and is not asked to move again.
+    // The engine is told the game is over once, and is not asked to move again.
     const QList<QByteArray> received = ReceivedLines(folder);
-    QVERIFY(received.contains(QString("result %1 {%2}").arg(result, reason).toUtf8()));
+    const auto results = std::count_if(received.begin(), received.end(),
+                                       [](const QByteArray &line) { return line.startsWith("result "); });
+    QCOMPARE(results, told ? 1 : 0);
+    if (told)
+        QVERIFY(received.contains(QString("result %1 {%2}").arg(result, reason).toUtf8()));
     QCOMPARE(std::count(received.begin(), received.end(), QByteArray("go")), hanBegins ? 0 : 1);
     if (hanBegins)
         return;
