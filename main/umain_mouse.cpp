@@ -112,6 +112,9 @@ void TfmMain::PlayUserMove(int32_t row, int32_t column, const QString &move)
     DrawPiece(row, column, piece, true);
     SendCommand(Engine, QStringLiteral("put ") + SquareName(row, column));
     AddMoveToGame(move);
+    // A move that fills the record has ended the game: no reply is asked for.
+    if (Game.Mode == gmGameOver)
+        return;
     QString reply;
     int32_t ply, score;
     if (FindCachedReply(reply, ply, score))

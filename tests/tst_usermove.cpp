@@ -2,6 +2,7 @@
 #include "boardtesting.h"
 #include "main/ubestmovecache.h"
 #include "main/uenginewatch.h"
+#include "mainwindowtesting.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -80,7 +81,7 @@ class TestUserMove : public QObject {
     Q_OBJECT
     std::unique_ptr<TfmMain> form;
     int logMark = 0;
-    int pingNumber = 100;
+    int pingNumber = 0;  // of the latest SyncWithEngine
 
     TBoardView *View() const { return form->ui->bvBoard; }
     QPoint At(int row, int column) const { return testing::ViewPointOf(*form, row, column); }
@@ -106,7 +107,8 @@ class TestUserMove : public QObject {
     // Sends a ping and waits for its answer: everything the engine said before is handled.
     bool SyncWithEngine()
     {
-        const QString pong = QStringLiteral("< pong %1").arg(++pingNumber);
+        pingNumber = form->Engine.PingNo++;
+        const QString pong = QStringLiteral("< pong %1").arg(pingNumber);
         form->SendCommand(form->Engine, QStringLiteral("ping %1").arg(pingNumber));
         return testing::WaitFor([&] { return testing::LogLines(*form).contains(pong); });
     }
@@ -145,6 +147,7 @@ private slots:
     void liftSendsLiftAndTheAnswerPutsRings();
     void legalDropSendsPutAndTheMove_data();
     void legalDropSendsPutAndTheMove();
+    void moveThatFillsTheRecordAsksNoReply();
     void refusedDropSendsNothing_data();
     void refusedDropSendsNothing();
     void leavingTheBoardCancelsTheDrag();
@@ -283,6 +286,38 @@ void TestUserMove::legalDropSendsPutAndTheMove()
     form->DrawBoard(after);
     QCOMPARE(shownBuffer, form->BoardBuffer);
     QVERIFY2(testing::WaitFor([&] { return LogHas("< move "); }, 30000), "the engine did not reply");
+}
+
+// The user's move at ply 1000 fills the record and ends the game: the engine
+// hears the drop but is neither told the move nor asked to reply.
+void TestUserMove::moveThatFillsTheRecordAsksNoReply()
+{
+    QString hanToMove = QLatin1String(kTestFEN);
+    hanToMove.replace(QLatin1String(" w "), QLatin1String(" b "));
+    // In force mode: an engine playing Han would search at once.
+    form->SendCommand(form->Engine, QStringLiteral("force"));
+    form->SendCommand(form->Engine, QStringLiteral("setboard ") + hanToMove);
+    QVERIFY(SyncWithEngine());
+    TGame &game = form->Game;
+    game.HumanIsCho = false;
+    game.CurPly = game.LastPly = kMaxPly - 1;
+    game.Boards[kMaxPly - 1] = game.Boards[0];
+    form->DrawBoard(game.Boards[kMaxPly - 1]);
+    logMark = testing::LogLines(*form).size();
+    testing::TQuestionAnswer unfinished(QMessageBox::Ok);
+    QTest::mousePress(View(), Qt::LeftButton, {}, At(5, 5));  // Han's soldier on e4
+    QVERIFY(testing::WaitFor([&] { return form->Highlights.contains(QStringLiteral("e3")); }, 10000));
+    QTest::mouseMove(View(), At(6, 5));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, At(6, 5));
+    QVERIFY(unfinished.asked);
+    QCOMPARE(unfinished.text, QStringLiteral("Game is unfinished."));
+    QCOMPARE(game.LastPly, kMaxPly);
+    QCOMPARE(game.Moves[kMaxPly], QStringLiteral("e4e3"));
+    QCOMPARE(game.Mode, int32_t(gmGameOver));
+    QVERIFY(!form->Engine.Thinking);
+    QVERIFY(SyncWithEngine());
+    QCOMPARE(Sent(), QStringList({"lift e4", "put e3", QStringLiteral("ping %1").arg(pingNumber)}));
+    QVERIFY(!LogHas(QStringLiteral("< move ")));
 }
 
 void TestUserMove::refusedDropSendsNothing_data()
