@@ -74,6 +74,7 @@ struct TSoundPlayer {
     std::atomic<int64_t> framesPlayed{0};
     std::atomic<float> peak{0.0f};
     std::atomic<int64_t> framesWritten{0};
+    std::atomic<bool> writeFailed{false};
     PaStream *stream = nullptr;
     int64_t deviceRoom = 0;  // frames the device holds, measured at its start
     std::atomic<bool> stopping{false};
@@ -87,6 +88,7 @@ std::unique_ptr<TSoundPlayer> player;  // set while sound output runs
 std::function<bool()> soundSwitch;
 std::function<void(int32_t)> soundObserver;
 QString startFailureReason;  // of the last InitSounds; guarded by playerMutex
+std::mutex stderrMutex;      // held while stderr is quieted, and by our own reports
 
 // Where the sanitizers of a sanitizer build write their reports.
 void SendSanitizerReportsTo([[maybe_unused]] int fd)
@@ -98,7 +100,8 @@ void SendSanitizerReportsTo([[maybe_unused]] int fd)
 
 // PortAudio and the libraries under it (ALSA, JACK) report missing devices
 // on stderr; sound is optional, so that noise is kept off the console.
-// Sanitizer reports still reach the real stderr.
+// Sanitizer reports still reach the real stderr; our own wait until it
+// speaks again.
 class TQuietStderr {
 public:
     TQuietStderr()
@@ -127,6 +130,7 @@ public:
     TQuietStderr &operator=(const TQuietStderr &) = delete;
 
 private:
+    std::lock_guard<std::mutex> holdStderr{stderrMutex};
     int savedStderr = -1;
 };
 
@@ -209,6 +213,16 @@ void WaitUnlessStopped(TSoundPlayer &state, TClock::time_point until)
     state.stopRequested.wait_until(lock, until, [&state] { return state.stopping.load(); });
 }
 
+// Tells why the output ended, which leaves the program silent. PortAudio
+// keeps the host's words only for failures on the main thread, so an older
+// failure's would mislead here.
+void ReportStoppedOutput(PaError error)
+{
+    std::lock_guard<std::mutex> lock(stderrMutex);
+    std::fprintf(stderr, "Sound output stopped: %s\n", Pa_GetErrorText(error));
+    std::fflush(stderr);
+}
+
 // Mixes buffer after buffer until stopped, never ahead of real time by more
 // than the device holds.
 void PlayOutput(TSoundPlayer &state)
@@ -219,8 +233,11 @@ void PlayOutput(TSoundPlayer &state)
         MixBuffer(state, buffer.data(), kFramesPerBuffer);
         const TClock::time_point writeStart = TClock::now();
         const PaError result = Pa_WriteStream(state.stream, buffer.data(), kFramesPerBuffer);
-        if (!Written(result))
+        if (!Written(result)) {
+            ReportStoppedOutput(result);
+            state.writeFailed.store(true);
             return;
+        }
         state.framesWritten.fetch_add(int64_t(kFramesPerBuffer), std::memory_order_relaxed);
         WaitUnlessStopped(state, pace.NextWrite(writeStart, result, kFramesPerBuffer));
     }
@@ -324,6 +341,7 @@ void StopOutputLocked()
         player->stopping.store(true, std::memory_order_release);
     }
     player->stopRequested.notify_all();
+    // Joined before stderr is quieted, for the output may be reporting.
     player->output.join();
     TQuietStderr quiet;
     Pa_AbortStream(player->stream);
@@ -417,5 +435,5 @@ TSoundOutput SoundOutputSoFar()
     if (!player)
         return {};
     return {player->framesPlayed.load(), player->peak.load(), player->framesWritten.load(),
-            player->deviceRoom};
+            player->deviceRoom, player->writeFailed.load()};
 }

@@ -296,6 +296,19 @@ private slots:
                                 .arg(output.framesWritten).arg(elapsedMs).arg(output.deviceRoom)));
     }
 
+    // Run as tst_sound_write_error, where every write of the output fails:
+    // the output ends, and a later effect brings no second report.
+    void writeErrorEndsTheOutput()
+    {
+        if (!qEnvironmentVariableIsSet("FAILING_PCM_WRITE"))
+            QSKIP("Needs failing writes: run as tst_sound_write_error");
+        if (!InitOnNullDevice())
+            return;
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().writeFailed; }));
+        PlaySoundEffect(seMove);
+        FreeSounds();
+    }
+
     void silentAfterFree()
     {
         if (!InitOnNullDevice())
