@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -35,6 +37,17 @@ constexpr int32_t kOutputChannels = 2;
 constexpr unsigned long kFramesPerBuffer = 1024;
 constexpr double kLatencySeconds = 0.03;
 
+using TClock = std::chrono::steady_clock;
+
+// How long frames of output take to play.
+constexpr TClock::duration PlayTime(int64_t frames)
+{
+    return std::chrono::microseconds(frames * 1000000 / kOutputRate);
+}
+
+// A write that lasts this long waited for the device to play.
+constexpr TClock::duration kWaitingWrite = PlayTime(kFramesPerBuffer) / 4;
+
 constexpr std::array<const char *, 6> SoundFiles = {
     "begin.mp3", "gameover.mp3", "illegal.mp3", "move.mp3", "pass.mp3", "ready.mp3"};
 
@@ -60,8 +73,13 @@ struct TSoundPlayer {
     float volume = 1.0f;  // of the next start; guarded by playerMutex
     std::atomic<int64_t> framesPlayed{0};
     std::atomic<float> peak{0.0f};
+    std::atomic<int64_t> framesWritten{0};
+    std::atomic<bool> writeFailed{false};
     PaStream *stream = nullptr;
+    int64_t deviceRoom = 0;  // frames the device holds, measured at its start
     std::atomic<bool> stopping{false};
+    std::mutex stopMutex;
+    std::condition_variable stopRequested;
     std::thread output;
 };
 
@@ -70,6 +88,7 @@ std::unique_ptr<TSoundPlayer> player;  // set while sound output runs
 std::function<bool()> soundSwitch;
 std::function<void(int32_t)> soundObserver;
 QString startFailureReason;  // of the last InitSounds; guarded by playerMutex
+std::mutex stderrMutex;      // held while stderr is quieted, and by our own reports
 
 // Where the sanitizers of a sanitizer build write their reports.
 void SendSanitizerReportsTo([[maybe_unused]] int fd)
@@ -81,7 +100,8 @@ void SendSanitizerReportsTo([[maybe_unused]] int fd)
 
 // PortAudio and the libraries under it (ALSA, JACK) report missing devices
 // on stderr; sound is optional, so that noise is kept off the console.
-// Sanitizer reports still reach the real stderr.
+// Sanitizer reports still reach the real stderr; our own wait until it
+// speaks again.
 class TQuietStderr {
 public:
     TQuietStderr()
@@ -110,6 +130,7 @@ public:
     TQuietStderr &operator=(const TQuietStderr &) = delete;
 
 private:
+    std::lock_guard<std::mutex> holdStderr{stderrMutex};
     int savedStderr = -1;
 };
 
@@ -158,15 +179,67 @@ void MixBuffer(TSoundPlayer &state, float *output, size_t frames)
 // A late write only costs a gap in the sound.
 bool Written(PaError result) { return result == paNoError || result == paOutputUnderflowed; }
 
-// Mixes buffer after buffer until stopped. Each write waits while the device
-// holds enough sound, so the thread keeps pace with the device.
+// Keeps the output to real time where the device does not: a device such as
+// ALSA's null one takes every write at once. A write that waited, or came so
+// late that the device ran dry, shows the device keeping the pace, and real
+// time is counted again from then.
+class TOutputPace {
+public:
+    explicit TOutputPace(int64_t deviceRoom) : deviceRoom(deviceRoom) {}
+
+    // When the next write may start, after a write of frames that started at writeStart.
+    TClock::time_point NextWrite(TClock::time_point writeStart, PaError result, int64_t frames)
+    {
+        const TClock::time_point now = TClock::now();
+        if (result == paOutputUnderflowed || now - writeStart >= kWaitingWrite) {
+            anchor = now;
+            framesSinceAnchor = 0;
+            return now;
+        }
+        framesSinceAnchor += frames;
+        return anchor + PlayTime(framesSinceAnchor - deviceRoom);
+    }
+
+private:
+    const int64_t deviceRoom;
+    TClock::time_point anchor = TClock::now();
+    int64_t framesSinceAnchor = 0;
+};
+
+// Waits until the time comes or the output is stopped.
+void WaitUnlessStopped(TSoundPlayer &state, TClock::time_point until)
+{
+    std::unique_lock<std::mutex> lock(state.stopMutex);
+    state.stopRequested.wait_until(lock, until, [&state] { return state.stopping.load(); });
+}
+
+// Tells why the output ended, which leaves the program silent. PortAudio
+// keeps the host's words only for failures on the main thread, so an older
+// failure's would mislead here.
+void ReportStoppedOutput(PaError error)
+{
+    std::lock_guard<std::mutex> lock(stderrMutex);
+    std::fprintf(stderr, "Sound output stopped: %s\n", Pa_GetErrorText(error));
+    std::fflush(stderr);
+}
+
+// Mixes buffer after buffer until stopped, never ahead of real time by more
+// than the device holds.
 void PlayOutput(TSoundPlayer &state)
 {
     std::vector<float> buffer(kFramesPerBuffer * kOutputChannels);
+    TOutputPace pace(state.deviceRoom);
     while (!state.stopping.load(std::memory_order_acquire)) {
         MixBuffer(state, buffer.data(), kFramesPerBuffer);
-        if (!Written(Pa_WriteStream(state.stream, buffer.data(), kFramesPerBuffer)))
+        const TClock::time_point writeStart = TClock::now();
+        const PaError result = Pa_WriteStream(state.stream, buffer.data(), kFramesPerBuffer);
+        if (!Written(result)) {
+            ReportStoppedOutput(result);
+            state.writeFailed.store(true);
             return;
+        }
+        state.framesWritten.fetch_add(int64_t(kFramesPerBuffer), std::memory_order_relaxed);
+        WaitUnlessStopped(state, pace.NextWrite(writeStart, result, kFramesPerBuffer));
     }
 }
 
@@ -212,15 +285,16 @@ PaError OpenOutput(PaStream *&stream)
 }
 
 // Fills the device's buffer with silence, which sets it playing, so that a
-// device that cannot play is found here.
-PaError StartDevice(PaStream *stream)
+// device that cannot play is found here. Gives the room it filled.
+PaError StartDevice(PaStream *stream, int64_t &room)
 {
     const PaError started = Pa_StartStream(stream);
     if (started != paNoError)
         return started;
-    const long room = Pa_GetStreamWriteAvailable(stream);
-    if (room < 0)
-        return PaError(room);
+    const long available = Pa_GetStreamWriteAvailable(stream);
+    if (available < 0)
+        return PaError(available);
+    room = available;
     const std::vector<float> silence(size_t(room) * kOutputChannels, 0.0f);
     const PaError written = Pa_WriteStream(stream, silence.data(), static_cast<unsigned long>(room));
     return Written(written) ? paNoError : written;
@@ -245,13 +319,15 @@ int32_t StartOutput(TSoundPlayer &state)
         Pa_Terminate();
         return failure;
     }
-    error = StartDevice(state.stream);
+    int64_t room = 0;
+    error = StartDevice(state.stream, room);
     if (error != paNoError) {
         const int32_t failure = OutputFailed(sfNotStarted, error);
         Pa_CloseStream(state.stream);
         Pa_Terminate();
         return failure;
     }
+    state.deviceRoom = std::max<int64_t>(room, kFramesPerBuffer);
     state.output = std::thread(PlayOutput, std::ref(state));
     return 0;
 }
@@ -260,7 +336,12 @@ void StopOutputLocked()
 {
     if (!player)
         return;
-    player->stopping.store(true, std::memory_order_release);
+    {
+        std::lock_guard<std::mutex> lock(player->stopMutex);
+        player->stopping.store(true, std::memory_order_release);
+    }
+    player->stopRequested.notify_all();
+    // Joined before stderr is quieted, for the output may be reporting.
     player->output.join();
     TQuietStderr quiet;
     Pa_AbortStream(player->stream);
@@ -353,5 +434,6 @@ TSoundOutput SoundOutputSoFar()
     std::lock_guard<std::mutex> lock(playerMutex);
     if (!player)
         return {};
-    return {player->framesPlayed.load(), player->peak.load()};
+    return {player->framesPlayed.load(), player->peak.load(), player->framesWritten.load(),
+            player->deviceRoom, player->writeFailed.load()};
 }

@@ -57,9 +57,14 @@ std::optional<TPcmSound> DecodeMp3File(const QString &path, int32_t sampleRate =
                                        int32_t channels = 0);
 
 // What the sound output has done since InitSounds: effect frames sent to the
-// device and the loudest output sample.
+// device, the loudest output sample, all frames the output thread wrote,
+// silence too, and how many frames the device holds (at least one buffer);
+// whether a write failed, which ended the output.
 struct TSoundOutput {
     int64_t framesPlayed = 0;
     float peak = 0;
+    int64_t framesWritten = 0;
+    int64_t deviceRoom = 0;
+    bool writeFailed = false;
 };
 TSoundOutput SoundOutputSoFar();

@@ -278,6 +278,37 @@ private slots:
         QCOMPARE(SoundOutputSoFar().framesPlayed, FramesOf(seMove));
     }
 
+    // A device that takes every write at once does not make the output run
+    // ahead of real time by more than the device holds.
+    void keepsToRealTimeOnDeviceThatNeverWaits()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        if (!InitOnNullDevice())
+            return;
+        constexpr int64_t twentyBuffers = 20 * 1024;
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().framesWritten >= twentyBuffers; }));
+        const TSoundOutput output = SoundOutputSoFar();
+        const qint64 elapsedMs = timer.elapsed();
+        const qint64 aheadOfDeviceMs = (output.framesWritten - output.deviceRoom) * 1000 / 44100;
+        QVERIFY2(elapsedMs >= aheadOfDeviceMs,
+                 qPrintable(QStringLiteral("%1 frames written in %2 ms, the device holds %3")
+                                .arg(output.framesWritten).arg(elapsedMs).arg(output.deviceRoom)));
+    }
+
+    // Run as tst_sound_write_error, where every write of the output fails:
+    // the output ends, and a later effect brings no second report.
+    void writeErrorEndsTheOutput()
+    {
+        if (!qEnvironmentVariableIsSet("FAILING_PCM_WRITE"))
+            QSKIP("Needs failing writes: run as tst_sound_write_error");
+        if (!InitOnNullDevice())
+            return;
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().writeFailed; }));
+        PlaySoundEffect(seMove);
+        FreeSounds();
+    }
+
     void silentAfterFree()
     {
         if (!InitOnNullDevice())
