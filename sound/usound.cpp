@@ -39,14 +39,11 @@ constexpr double kLatencySeconds = 0.03;
 
 using TClock = std::chrono::steady_clock;
 
-// How long frames of output take to play.
+// How long frames of output take to play, rounded up.
 constexpr TClock::duration PlayTime(int64_t frames)
 {
-    return std::chrono::microseconds(frames * 1000000 / kOutputRate);
+    return std::chrono::microseconds((frames * 1000000 + kOutputRate - 1) / kOutputRate);
 }
-
-// A write that lasts this long waited for the device to play.
-constexpr TClock::duration kWaitingWrite = PlayTime(kFramesPerBuffer) / 4;
 
 constexpr std::array<const char *, 6> SoundFiles = {
     "begin.mp3", "gameover.mp3", "illegal.mp3", "move.mp3", "pass.mp3", "ready.mp3"};
@@ -180,24 +177,25 @@ void MixBuffer(TSoundPlayer &state, float *output, size_t frames)
 bool Written(PaError result) { return result == paNoError || result == paOutputUnderflowed; }
 
 // Keeps the output to real time where the device does not: a device such as
-// ALSA's null one takes every write at once. A write that waited, or came so
-// late that the device ran dry, shows the device keeping the pace, and real
-// time is counted again from then.
+// ALSA's null one takes every write at once. A device left without room for
+// another buffer, or one that ran dry, keeps the pace itself, and real time
+// is counted again from then. A write slowed by a busy machine does not count
+// as the device's pace.
 class TOutputPace {
 public:
     explicit TOutputPace(int64_t deviceRoom) : deviceRoom(deviceRoom) {}
 
-    // When the next write may start, after a write of frames that started at writeStart.
-    TClock::time_point NextWrite(TClock::time_point writeStart, PaError result, int64_t frames)
+    // When the next write, as large as the one just made of frames, may start
+    // so that the output stays within the device's room of real time.
+    TClock::time_point NextWrite(bool devicePaces, int64_t frames)
     {
-        const TClock::time_point now = TClock::now();
-        if (result == paOutputUnderflowed || now - writeStart >= kWaitingWrite) {
-            anchor = now;
+        if (devicePaces) {
+            anchor = TClock::now();
             framesSinceAnchor = 0;
-            return now;
+            return anchor;
         }
         framesSinceAnchor += frames;
-        return anchor + PlayTime(framesSinceAnchor - deviceRoom);
+        return anchor + PlayTime(framesSinceAnchor + frames - deviceRoom);
     }
 
 private:
@@ -231,7 +229,6 @@ void PlayOutput(TSoundPlayer &state)
     TOutputPace pace(state.deviceRoom);
     while (!state.stopping.load(std::memory_order_acquire)) {
         MixBuffer(state, buffer.data(), kFramesPerBuffer);
-        const TClock::time_point writeStart = TClock::now();
         const PaError result = Pa_WriteStream(state.stream, buffer.data(), kFramesPerBuffer);
         if (!Written(result)) {
             ReportStoppedOutput(result);
@@ -239,7 +236,9 @@ void PlayOutput(TSoundPlayer &state)
             return;
         }
         state.framesWritten.fetch_add(int64_t(kFramesPerBuffer), std::memory_order_relaxed);
-        WaitUnlessStopped(state, pace.NextWrite(writeStart, result, kFramesPerBuffer));
+        const bool devicePaces = result == paOutputUnderflowed
+                                 || Pa_GetStreamWriteAvailable(state.stream) < long(kFramesPerBuffer);
+        WaitUnlessStopped(state, pace.NextWrite(devicePaces, kFramesPerBuffer));
     }
 }
 
