@@ -69,14 +69,21 @@ private:
     QMetaObject::Connection connection;
 };
 
+// Waits for the engine's answer to the ping of that number itself, not one
+// whose number merely begins the same.
+inline bool WaitForPong(const TfmMain &main, int32_t number)
+{
+    const QString pong = QStringLiteral("< pong %1").arg(number);
+    return WaitFor([&] { return ProtocolLines(main).contains(pong); });
+}
+
 // Waits until the engine answered a fresh ping, so that everything sent before
 // has been read by it.
 inline bool SyncWithEngine(TfmMain &main)
 {
     const int32_t number = main.Engine.PingNo++;
     main.SendCommand(main.Engine, QStringLiteral("ping %1").arg(number));
-    const QString pong = QStringLiteral("< pong %1").arg(number);
-    return WaitFor([&] { return ProtocolLines(main).contains(pong); });
+    return WaitForPong(main, number);
 }
 
 // Puts the engine into a fresh game of variant in force mode at a low depth and

@@ -118,7 +118,7 @@ void TestGameClock::enterInTheCommandLineSendsOnce()
     QTest::keyClick(window->ui->eCommand, Qt::Key_Return);
     QCOMPARE(SentCommands(*window), QStringList{ping});
     QCOMPARE(window->ui->eCommand->text(), ping);
-    QVERIFY(WaitFor([&] { return Received(*window, "pong " + ping.mid(5)); }));
+    QVERIFY(WaitForPong(*window, ping.mid(5).toInt()));
     QTest::keyClick(window->ui->eCommand, Qt::Key_A);
     QCOMPARE(SentCommands(*window).size(), 1);
     QCOMPARE(window->ui->eCommand->text(), ping + "a");

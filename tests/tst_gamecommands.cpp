@@ -296,7 +296,7 @@ void TestGameCommands::passIsFollowedByPingAndGoOnlyAfterTheVerdict()
     window->miCmdPassClick();
     QVERIFY2(SentCommands(*window) == passCommands, "a second pass while the first is pending");
     // "go" comes only once the engine's answer took the pass.
-    QVERIFY(WaitFor([&] { return Received(*window, QStringLiteral("pong %1").arg(ping)); }));
+    QVERIFY(WaitForPong(*window, ping));
     QVERIFY(!Received(*window, "Illegal move"));
     const QStringList sent = SentCommands(*window);
     QVERIFY(sent.size() > passCommands.size());

@@ -383,7 +383,7 @@ void TestSetupChooser::newGameFromBakboPuzzle()
     const QString ping = sent.Commands.at(8);
     QVERIFY(ping.startsWith("ping "));
     // The engine's first answer is the pong of the new game.
-    QVERIFY(WaitFor([&] { return Received(*window, "pong " + ping.mid(5)); }));
+    QVERIFY(WaitForPong(*window, ping.mid(5).toInt()));
     QVERIFY(!Received(*window, "Illegal"));
 
     window->miBeginGameClick();

@@ -130,7 +130,7 @@ void TestStartUp::firstGameIsSentAfterTheSplash()
         QStringLiteral("> easy"), QStringLiteral("> setboard ") + QLatin1String(kStartFEN), QStringLiteral("> ping 1"),
     };
     QCOMPARE(testing::ProtocolLines(*engineWindow).mid(0, expected.size()), expected);
-    QVERIFY(testing::WaitFor([&] { return testing::ProtocolLines(*engineWindow).contains(QStringLiteral("< pong 1")); }));
+    QVERIFY(testing::WaitForPong(*engineWindow, 1));
     // Then the engine's lines; a slow engine's feature announcements may come
     // only now, and their replies with them.
     const QStringList after = testing::ProtocolLines(*engineWindow).mid(expected.size());

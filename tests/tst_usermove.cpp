@@ -107,10 +107,8 @@ class TestUserMove : public QObject {
     // Sends a ping and waits for its answer: everything the engine said before is handled.
     bool SyncWithEngine()
     {
-        pingNumber = form->Engine.PingNo++;
-        const QString pong = QStringLiteral("< pong %1").arg(pingNumber);
-        form->SendCommand(form->Engine, QStringLiteral("ping %1").arg(pingNumber));
-        return testing::WaitFor([&] { return testing::LogLines(*form).contains(pong); });
+        pingNumber = form->Engine.PingNo;
+        return testing::SyncWithEngine(*form);
     }
     void UseBoard(int boardSize, bool upright)
     {
