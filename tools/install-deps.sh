@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Tabok Janggi needs on Debian 12:
 # the Debian packages, then the engine from the npm registry into ./engine.
+# Packages named as arguments are installed too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,7 @@ packages=(
   qt6-l10n-tools linguist-qt6 libqt6sql6-sqlite libqt6opengl6-dev libgl-dev qt6-translations-l10n
   portaudio19-dev libmpg123-dev
   xvfb xauth fonts-noto-cjk fonts-dejavu-core
+  "$@"
 )
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)

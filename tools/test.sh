@@ -3,7 +3,8 @@
 # undefined-behaviour sanitizers, and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
+# The tests run beside ALSA's plugins, as on a desktop, and must not depend on them.
+bash tools/install-deps.sh libasound2-plugins
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTABOK_SANITIZE=ON
 cmake --build build-test -j "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
