@@ -71,9 +71,12 @@ struct TSoundPlayer {
     std::atomic<int64_t> framesPlayed{0};
     std::atomic<float> peak{0.0f};
     std::atomic<int64_t> framesWritten{0};
-    std::atomic<bool> writeFailed{false};
+    std::atomic<bool> outputEnded{false};  // on a write error or a device that took no data
+    // Set by the output when it ends: the device has long taken no data.
+    bool deviceStalled = false;
     PaStream *stream = nullptr;
-    int64_t deviceRoom = 0;  // frames the device holds, measured at its start
+    int64_t deviceRoom = 0;     // frames the device holds, measured at its start; at least a buffer
+    int64_t smallestWrite = 1;  // the fewest frames the output writes at a time
     std::atomic<bool> stopping{false};
     std::mutex stopMutex;
     std::condition_variable stopRequested;
@@ -177,7 +180,7 @@ void MixBuffer(TSoundPlayer &state, float *output, size_t frames)
 bool Written(PaError result) { return result == paNoError || result == paOutputUnderflowed; }
 
 // Keeps the output to real time where the device does not: a device such as
-// ALSA's null one takes every write at once. A device left without room for
+// ALSA's null one takes every write at once. A device without room for
 // another buffer, or one that ran dry, keeps the pace itself, and real time
 // is counted again from then. A write slowed by a busy machine does not count
 // as the device's pace.
@@ -185,15 +188,16 @@ class TOutputPace {
 public:
     explicit TOutputPace(int64_t deviceRoom) : deviceRoom(deviceRoom) {}
 
+    void DeviceKeepsPace()
+    {
+        anchor = TClock::now();
+        framesSinceAnchor = 0;
+    }
+
     // When the next write, as large as the one just made of frames, may start
     // so that the output stays within the device's room of real time.
-    TClock::time_point NextWrite(bool devicePaces, int64_t frames)
+    TClock::time_point NextWrite(int64_t frames)
     {
-        if (devicePaces) {
-            anchor = TClock::now();
-            framesSinceAnchor = 0;
-            return anchor;
-        }
         framesSinceAnchor += frames;
         return anchor + PlayTime(framesSinceAnchor + frames - deviceRoom);
     }
@@ -204,6 +208,36 @@ private:
     int64_t framesSinceAnchor = 0;
 };
 
+// How long a device may take no data before the output gives it up.
+constexpr TClock::duration kNoDataLimit = std::chrono::seconds(2);
+// A device that has taken no data for this long when the output is stopped
+// counts as stalled; one that plays frees room far sooner.
+constexpr TClock::duration kStalledAtStop = std::chrono::milliseconds(500);
+
+// The fewest frames worth a write: a quarter of what the device holds, at
+// most a buffer. A device whose room comes a period at a time, as JACK's
+// does, gets each period as soon as it is free.
+int64_t SmallestWrite(int64_t deviceHolds)
+{
+    return std::clamp<int64_t>(deviceHolds / 4, 1, kFramesPerBuffer);
+}
+
+// How long a device without room for the smallest write is left before it is
+// asked again: half that write's play time, so that room freed at once is
+// filled long before the device runs dry.
+TClock::duration RoomPollTime(int64_t smallestWrite)
+{
+    return std::max<TClock::duration>(PlayTime(smallestWrite / 2), std::chrono::milliseconds(1));
+}
+
+// Whether the device has taken no data for the given time, and still has no
+// room for the smallest write.
+bool DeviceStalled(const TSoundPlayer &state, TClock::time_point lastTaken, TClock::duration time)
+{
+    return TClock::now() - lastTaken >= time
+           && Pa_GetStreamWriteAvailable(state.stream) < long(state.smallestWrite);
+}
+
 // Waits until the time comes or the output is stopped.
 void WaitUnlessStopped(TSoundPlayer &state, TClock::time_point until)
 {
@@ -211,35 +245,53 @@ void WaitUnlessStopped(TSoundPlayer &state, TClock::time_point until)
     state.stopRequested.wait_until(lock, until, [&state] { return state.stopping.load(); });
 }
 
-// Tells why the output ended, which leaves the program silent. PortAudio
-// keeps the host's words only for failures on the main thread, so an older
-// failure's would mislead here.
-void ReportStoppedOutput(PaError error)
+// Ends the output, which leaves the program silent, and tells why. A write
+// error is told in PortAudio's own words: it keeps the host's only for
+// failures on the main thread, so an older failure's would mislead here.
+void EndOutput(TSoundPlayer &state, const char *reason)
 {
+    state.outputEnded.store(true);
     std::lock_guard<std::mutex> lock(stderrMutex);
-    std::fprintf(stderr, "Sound output stopped: %s\n", Pa_GetErrorText(error));
+    std::fprintf(stderr, "Sound output stopped: %s\n", reason);
     std::fflush(stderr);
 }
 
-// Mixes buffer after buffer until stopped, never ahead of real time by more
-// than the device holds.
+// Mixes and writes until stopped, never ahead of real time by more than the
+// device holds. Only as much as the device has room for is written, at most
+// a buffer, so a write never waits on the device and a stop is heard at once.
+// A room that could not be asked counts as none.
 void PlayOutput(TSoundPlayer &state)
 {
     std::vector<float> buffer(kFramesPerBuffer * kOutputChannels);
     TOutputPace pace(state.deviceRoom);
+    TClock::time_point lastTaken = TClock::now();
     while (!state.stopping.load(std::memory_order_acquire)) {
-        MixBuffer(state, buffer.data(), kFramesPerBuffer);
-        const PaError result = Pa_WriteStream(state.stream, buffer.data(), kFramesPerBuffer);
+        const long room = Pa_GetStreamWriteAvailable(state.stream);
+        if (room < long(state.smallestWrite)) {
+            if (TClock::now() - lastTaken >= kNoDataLimit) {
+                state.deviceStalled = true;
+                EndOutput(state, "the device takes no data");
+                return;
+            }
+            if (room >= 0)
+                pace.DeviceKeepsPace();
+            WaitUnlessStopped(state, TClock::now() + RoomPollTime(state.smallestWrite));
+            continue;
+        }
+        const unsigned long frames = std::min(static_cast<unsigned long>(room), kFramesPerBuffer);
+        MixBuffer(state, buffer.data(), frames);
+        const PaError result = Pa_WriteStream(state.stream, buffer.data(), frames);
         if (!Written(result)) {
-            ReportStoppedOutput(result);
-            state.writeFailed.store(true);
+            EndOutput(state, Pa_GetErrorText(result));
             return;
         }
-        state.framesWritten.fetch_add(int64_t(kFramesPerBuffer), std::memory_order_relaxed);
-        const bool devicePaces = result == paOutputUnderflowed
-                                 || Pa_GetStreamWriteAvailable(state.stream) < long(kFramesPerBuffer);
-        WaitUnlessStopped(state, pace.NextWrite(devicePaces, kFramesPerBuffer));
+        lastTaken = TClock::now();
+        state.framesWritten.fetch_add(int64_t(frames), std::memory_order_relaxed);
+        if (result == paOutputUnderflowed)
+            pace.DeviceKeepsPace();
+        WaitUnlessStopped(state, pace.NextWrite(int64_t(frames)));
     }
+    state.deviceStalled = DeviceStalled(state, lastTaken, kStalledAtStop);
 }
 
 // Decodes the effects into the output format; missing ones stay silent.
@@ -327,6 +379,7 @@ int32_t StartOutput(TSoundPlayer &state)
         return failure;
     }
     state.deviceRoom = std::max<int64_t>(room, kFramesPerBuffer);
+    state.smallestWrite = SmallestWrite(room);
     state.output = std::thread(PlayOutput, std::ref(state));
     return 0;
 }
@@ -342,10 +395,14 @@ void StopOutputLocked()
     player->stopRequested.notify_all();
     // Joined before stderr is quieted, for the output may be reporting.
     player->output.join();
-    TQuietStderr quiet;
-    Pa_AbortStream(player->stream);
-    Pa_CloseStream(player->stream);
-    Pa_Terminate();
+    // Closing a stalled device, and PortAudio with it, can wait without end,
+    // as on a stopped sound server; they are left to the end of the process.
+    if (!player->deviceStalled) {
+        TQuietStderr quiet;
+        Pa_AbortStream(player->stream);
+        Pa_CloseStream(player->stream);
+        Pa_Terminate();
+    }
     player.reset();
 }
 
@@ -434,5 +491,5 @@ TSoundOutput SoundOutputSoFar()
     if (!player)
         return {};
     return {player->framesPlayed.load(), player->peak.load(), player->framesWritten.load(),
-            player->deviceRoom, player->writeFailed.load()};
+            player->deviceRoom, player->outputEnded.load()};
 }

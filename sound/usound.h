@@ -59,12 +59,12 @@ std::optional<TPcmSound> DecodeMp3File(const QString &path, int32_t sampleRate =
 // What the sound output has done since InitSounds: effect frames sent to the
 // device, the loudest output sample, all frames the output thread wrote,
 // silence too, and how many frames the device holds (at least one buffer);
-// whether a write failed, which ended the output.
+// whether the output ended on a write error or a device that took no data.
 struct TSoundOutput {
     int64_t framesPlayed = 0;
     float peak = 0;
     int64_t framesWritten = 0;
     int64_t deviceRoom = 0;
-    bool writeFailed = false;
+    bool outputEnded = false;
 };
 TSoundOutput SoundOutputSoFar();

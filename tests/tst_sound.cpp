@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <atomic>
+#include <dlfcn.h>
+#include <future>
 #include <limits>
 #include <thread>
 
@@ -31,6 +33,24 @@ bool WriteFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Frees the sounds and gives the milliseconds it took. A free that still
+// waits after half a minute ends the tests, for it would wait for ever.
+qint64 TimedFreeSounds()
+{
+    std::promise<void> freed;
+    std::thread watchdog([done = freed.get_future()] {
+        if (done.wait_for(std::chrono::seconds(30)) == std::future_status::timeout)
+            qFatal("FreeSounds still waits after 30 s");
+    });
+    QElapsedTimer timer;
+    timer.start();
+    FreeSounds();
+    const qint64 elapsedMs = timer.elapsed();
+    freed.set_value();
+    watchdog.join();
+    return elapsedMs;
 }
 
 }  // namespace
@@ -118,7 +138,7 @@ private slots:
 
     void cleanup()
     {
-        FreeSounds();
+        TimedFreeSounds();
         SetSoundSwitch(nullptr);
         qunsetenv("ALSA_CONFIG_PATH");
     }
@@ -279,21 +299,46 @@ private slots:
     }
 
     // A device that takes every write at once does not make the output run
-    // ahead of real time by more than the device holds.
+    // ahead of real time by more than the device holds, and the device holds
+    // no more than about a second.
     void keepsToRealTimeOnDeviceThatNeverWaits()
     {
-        QElapsedTimer timer;
-        timer.start();
         if (!InitOnNullDevice())
             return;
+        QElapsedTimer timer;
+        timer.start();
         constexpr int64_t twentyBuffers = 20 * 1024;
         QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().framesWritten >= twentyBuffers; }));
         const TSoundOutput output = SoundOutputSoFar();
         const qint64 elapsedMs = timer.elapsed();
+        QVERIFY2(output.deviceRoom >= 1024 && output.deviceRoom <= 44100,
+                 qPrintable(QStringLiteral("the device holds %1 frames").arg(output.deviceRoom)));
         const qint64 aheadOfDeviceMs = (output.framesWritten - output.deviceRoom) * 1000 / 44100;
-        QVERIFY2(elapsedMs >= aheadOfDeviceMs,
+        // The output starts a moment before the clock.
+        constexpr qint64 clockStartMs = 2;
+        QVERIFY2(elapsedMs + clockStartMs >= aheadOfDeviceMs,
                  qPrintable(QStringLiteral("%1 frames written in %2 ms, the device holds %3")
                                 .arg(output.framesWritten).arg(elapsedMs).arg(output.deviceRoom)));
+    }
+
+    // Run as tst_sound_periodic_device, on a device that holds two periods and
+    // frees its room a whole period at a time, as JACK's does through ALSA:
+    // the output fills each period as soon as it is free, so the device does
+    // not run dry while it plays an effect and silence. A single late fill on
+    // a busy machine is forgiven; waiting for more room than a period leaves
+    // the device dry several times a second.
+    void periodicDeviceDoesNotRunDry()
+    {
+        using TGapCount = int (*)();
+        const auto gaps = reinterpret_cast<TGapCount>(dlsym(RTLD_DEFAULT, "periodic_pcm_gaps"));
+        if (!gaps)
+            QSKIP("Needs a periodic device: run as tst_sound_periodic_device");
+        if (!InitOnNullDevice())
+            return;
+        PlayToTheEnd(seGameOver);
+        constexpr int64_t threeSeconds = 3 * 44100;
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().framesWritten >= threeSeconds; }));
+        QVERIFY2(gaps() <= 1, qPrintable(QStringLiteral("%1 periods found the device dry").arg(gaps())));
     }
 
     // Run as tst_sound_write_error, where every write of the output fails:
@@ -304,9 +349,50 @@ private slots:
             QSKIP("Needs failing writes: run as tst_sound_write_error");
         if (!InitOnNullDevice())
             return;
-        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().writeFailed; }));
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().outputEnded; }));
         PlaySoundEffect(seMove);
         FreeSounds();
+    }
+
+    // Run as tst_sound_stalled_device, where the device takes no data once
+    // the output plays and closing it waits without end, as on a stopped
+    // sound server. The output gives the device up after about two seconds,
+    // telling why once; stopping it then returns at once, as it does when
+    // the device has taken no data for half a second.
+    void stalledDeviceStopsAtOnce()
+    {
+        if (qgetenv("STALLED_PCM") != "device")
+            QSKIP("Needs a stalled device: run as tst_sound_stalled_device");
+        if (!InitOnNullDevice())
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().outputEnded; }, 20000));
+        QVERIFY2(timer.elapsed() >= 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(SoundOutputSoFar().framesWritten, 0);
+        PlaySoundEffect(seMove);
+        QVERIFY(TimedFreeSounds() < 2000);
+
+        if (!InitOnNullDevice())
+            return;
+        timer.start();
+        QVERIFY(testing::WaitFor([&timer] { return timer.elapsed() >= 700; }));
+        QVERIFY(!SoundOutputSoFar().outputEnded);
+        QVERIFY(TimedFreeSounds() < 2000);
+    }
+
+    // Run as tst_sound_failing_room_query, where asking for the device's room
+    // fails once the output plays: without a room nothing is written, so the
+    // output cannot run ahead of real time, and it gives up as on a device
+    // that takes no data.
+    void failingRoomQueryWritesNothing()
+    {
+        if (qgetenv("STALLED_PCM") != "room-query")
+            QSKIP("Needs a failing room query: run as tst_sound_failing_room_query");
+        if (!InitOnNullDevice())
+            return;
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().outputEnded; }, 20000));
+        QCOMPARE(SoundOutputSoFar().framesWritten, 0);
     }
 
     void silentAfterFree()

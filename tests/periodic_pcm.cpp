@@ -1,0 +1,107 @@
+// Loaded into the sound tests with LD_PRELOAD: with PERIODIC_PCM set to a
+// number of frames, the device plays like JACK's through ALSA. It holds two
+// periods of that size, plays one at a time at 44100 frames a second, and
+// frees room only a whole period at a time. It runs dry when a period comes
+// due with less than a period left, which periodic_pcm_gaps() counts.
+#include <chrono>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <mutex>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+constexpr long kRate = 44100;
+
+long PeriodFrames()
+{
+    const char *period = std::getenv("PERIODIC_PCM");
+    return period ? std::atol(period) : 0;
+}
+
+// The frames the device holds, played a period at a time from its first write.
+class TPeriodicDevice {
+public:
+    long Room()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        PlayDuePeriods();
+        return 2 * period - queued;
+    }
+
+    void Take(long frames)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        PlayDuePeriods();
+        if (!started) {
+            started = true;
+            start = TClock::now();
+        }
+        queued += frames;
+    }
+
+    int Gaps()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        PlayDuePeriods();
+        return gaps;
+    }
+
+private:
+    void PlayDuePeriods()
+    {
+        if (!started)
+            return;
+        const long long due = std::chrono::duration_cast<std::chrono::microseconds>(TClock::now() - start)
+                                  .count() * kRate / (period * 1000000LL);
+        for (; periodsPlayed < due; ++periodsPlayed) {
+            if (queued < period)
+                ++gaps;
+            queued = queued < period ? 0 : queued - period;
+        }
+    }
+
+    std::mutex mutex;
+    const long period = PeriodFrames();
+    bool started = false;
+    TClock::time_point start;
+    long long periodsPlayed = 0;
+    long queued = 0;
+    int gaps = 0;
+};
+
+TPeriodicDevice &Device()
+{
+    static TPeriodicDevice device;
+    return device;
+}
+
+template <typename TFunction>
+TFunction Real(const char *name)
+{
+    return reinterpret_cast<TFunction>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int periodic_pcm_gaps() { return Device().Gaps(); }
+
+extern "C" long snd_pcm_avail_update(void *pcm)
+{
+    static const auto realAvail = Real<long (*)(void *)>("snd_pcm_avail_update");
+    const long real = realAvail(pcm);
+    if (PeriodFrames() <= 0 || real < 0)
+        return real;
+    const long room = Device().Room();
+    return room < real ? room : real;
+}
+
+extern "C" long snd_pcm_mmap_commit(void *pcm, unsigned long offset, unsigned long frames)
+{
+    using TCommit = long (*)(void *, unsigned long, unsigned long);
+    static const auto realCommit = Real<TCommit>("snd_pcm_mmap_commit");
+    const long committed = realCommit(pcm, offset, frames);
+    if (PeriodFrames() > 0 && committed > 0)
+        Device().Take(committed);
+    return committed;
+}
