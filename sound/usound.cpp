@@ -181,7 +181,7 @@ bool Written(PaError result) { return result == paNoError || result == paOutputU
 
 // Keeps the output to real time where the device does not: a device such as
 // ALSA's null one takes every write at once. A device without room for
-// another buffer, or one that ran dry, keeps the pace itself, and real time
+// another write, or one that ran dry, keeps the pace itself, and real time
 // is counted again from then. A write slowed by a busy machine does not count
 // as the device's pace.
 class TOutputPace {
