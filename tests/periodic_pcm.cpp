@@ -3,9 +3,10 @@
 // periods of that size, plays one at a time at 44100 frames a second, and
 // frees room only a whole period at a time. It runs dry when a period comes
 // due with less than a period left, which periodic_pcm_gaps() counts.
+#include "alsa_stand_in.h"
+
 #include <chrono>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <mutex>
 
 namespace {
@@ -76,19 +77,13 @@ TPeriodicDevice &Device()
     return device;
 }
 
-template <typename TFunction>
-TFunction Real(const char *name)
-{
-    return reinterpret_cast<TFunction>(dlsym(RTLD_NEXT, name));
-}
-
 }  // namespace
 
 extern "C" int periodic_pcm_gaps() { return Device().Gaps(); }
 
 extern "C" long snd_pcm_avail_update(void *pcm)
 {
-    static const auto realAvail = Real<long (*)(void *)>("snd_pcm_avail_update");
+    static const auto realAvail = RealFunction<long (*)(void *)>("snd_pcm_avail_update");
     const long real = realAvail(pcm);
     if (PeriodFrames() <= 0 || real < 0)
         return real;
@@ -99,7 +94,7 @@ extern "C" long snd_pcm_avail_update(void *pcm)
 extern "C" long snd_pcm_mmap_commit(void *pcm, unsigned long offset, unsigned long frames)
 {
     using TCommit = long (*)(void *, unsigned long, unsigned long);
-    static const auto realCommit = Real<TCommit>("snd_pcm_mmap_commit");
+    static const auto realCommit = RealFunction<TCommit>("snd_pcm_mmap_commit");
     const long committed = realCommit(pcm, offset, frames);
     if (PeriodFrames() > 0 && committed > 0)
         Device().Take(committed);

@@ -5,14 +5,13 @@
 //   end. The start-up, on the main thread, still plays.
 // - STALLED_PCM=room-query: asking PortAudio for the room fails off the main
 //   thread, while writes still go through.
+#include "alsa_stand_in.h"
+
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <mutex>
 #include <poll.h>
 #include <set>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,14 +19,6 @@ bool Mode(const char *mode)
 {
     const char *stalled = std::getenv("STALLED_PCM");
     return stalled && std::strcmp(stalled, mode) == 0;
-}
-
-bool OffMainThread() { return syscall(SYS_gettid) != getpid(); }
-
-template <typename TFunction>
-TFunction Real(const char *name)
-{
-    return reinterpret_cast<TFunction>(dlsym(RTLD_NEXT, name));
 }
 
 std::mutex stalledMutex;
@@ -43,9 +34,10 @@ bool Stalled(void *pcm, bool startsStall)
     return stalledDevices.count(pcm) > 0;
 }
 
-[[noreturn]] void WaitForStoppedServer()
+// Closing a stalled device waits for its stopped server, for ever.
+void WaitIfStalled(void *pcm)
 {
-    for (;;)
+    while (Stalled(pcm, false))
         pause();
 }
 
@@ -53,7 +45,7 @@ bool Stalled(void *pcm, bool startsStall)
 
 extern "C" long snd_pcm_avail_update(void *pcm)
 {
-    static const auto realAvail = Real<long (*)(void *)>("snd_pcm_avail_update");
+    static const auto realAvail = RealFunction<long (*)(void *)>("snd_pcm_avail_update");
     return Stalled(pcm, OffMainThread()) ? 0 : realAvail(pcm);
 }
 
@@ -61,7 +53,7 @@ extern "C" int snd_pcm_poll_descriptors_revents(void *pcm, pollfd *fds, unsigned
                                                 unsigned short *revents)
 {
     using TRevents = int (*)(void *, pollfd *, unsigned int, unsigned short *);
-    static const auto realRevents = Real<TRevents>("snd_pcm_poll_descriptors_revents");
+    static const auto realRevents = RealFunction<TRevents>("snd_pcm_poll_descriptors_revents");
     if (!Stalled(pcm, false))
         return realRevents(pcm, fds, count, revents);
     *revents = 0;
@@ -70,23 +62,21 @@ extern "C" int snd_pcm_poll_descriptors_revents(void *pcm, pollfd *fds, unsigned
 
 extern "C" int snd_pcm_drop(void *pcm)
 {
-    static const auto realDrop = Real<int (*)(void *)>("snd_pcm_drop");
-    if (Stalled(pcm, false))
-        WaitForStoppedServer();
+    static const auto realDrop = RealFunction<int (*)(void *)>("snd_pcm_drop");
+    WaitIfStalled(pcm);
     return realDrop(pcm);
 }
 
 extern "C" int snd_pcm_close(void *pcm)
 {
-    static const auto realClose = Real<int (*)(void *)>("snd_pcm_close");
-    if (Stalled(pcm, false))
-        WaitForStoppedServer();
+    static const auto realClose = RealFunction<int (*)(void *)>("snd_pcm_close");
+    WaitIfStalled(pcm);
     return realClose(pcm);
 }
 
 // Fails with PortAudio's own paUnanticipatedHostError.
 extern "C" long Pa_GetStreamWriteAvailable(void *stream)
 {
-    static const auto realAvailable = Real<long (*)(void *)>("Pa_GetStreamWriteAvailable");
+    static const auto realAvailable = RealFunction<long (*)(void *)>("Pa_GetStreamWriteAvailable");
     return Mode("room-query") && OffMainThread() ? -9999 : realAvailable(stream);
 }
