@@ -71,12 +71,14 @@ struct TSoundPlayer {
     std::atomic<int64_t> framesPlayed{0};
     std::atomic<float> peak{0.0f};
     std::atomic<int64_t> framesWritten{0};
-    std::atomic<bool> outputEnded{false};  // on a write error or a device that took no data
-    // Set by the output when it ends: the device has long taken no data.
-    bool deviceStalled = false;
+    std::atomic<bool> outputEnded{false};  // on a write error
+    std::atomic<bool> waitsForDevice{false};  // told that the device takes no data
     PaStream *stream = nullptr;
+    // PortAudio's JACK host API connected to a JACK server at start-up.
+    bool portAudioHasJack = false;
     int64_t deviceRoom = 0;     // frames the device holds, measured at its start; at least a buffer
     int64_t smallestWrite = 1;  // the fewest frames the output writes at a time
+    TClock::time_point outputStart;  // of the output thread's pace; set before it runs
     std::atomic<bool> stopping{false};
     std::mutex stopMutex;
     std::condition_variable stopRequested;
@@ -186,7 +188,7 @@ bool Written(PaError result) { return result == paNoError || result == paOutputU
 // as the device's pace.
 class TOutputPace {
 public:
-    explicit TOutputPace(int64_t deviceRoom) : deviceRoom(deviceRoom) {}
+    TOutputPace(int64_t deviceRoom, TClock::time_point start) : deviceRoom(deviceRoom), anchor(start) {}
 
     void DeviceKeepsPace()
     {
@@ -204,15 +206,12 @@ public:
 
 private:
     const int64_t deviceRoom;
-    TClock::time_point anchor = TClock::now();
+    TClock::time_point anchor;
     int64_t framesSinceAnchor = 0;
 };
 
-// How long a device may take no data before the output gives it up.
-constexpr TClock::duration kNoDataLimit = std::chrono::seconds(2);
-// A device that has taken no data for this long when the output is stopped
-// counts as stalled; one that plays frees room far sooner.
-constexpr TClock::duration kStalledAtStop = std::chrono::milliseconds(500);
+// How long a device may take no data before the output says that it waits.
+constexpr TClock::duration kNoDataReport = std::chrono::seconds(2);
 
 // The fewest frames worth a write: a quarter of what the device holds, at
 // most a buffer. A device whose room comes a period at a time, as JACK's
@@ -230,14 +229,6 @@ TClock::duration RoomPollTime(int64_t smallestWrite)
     return std::max<TClock::duration>(PlayTime(smallestWrite / 2), std::chrono::milliseconds(1));
 }
 
-// Whether the device has taken no data for the given time, and still has no
-// room for the smallest write.
-bool DeviceStalled(const TSoundPlayer &state, TClock::time_point lastTaken, TClock::duration time)
-{
-    return TClock::now() - lastTaken >= time
-           && Pa_GetStreamWriteAvailable(state.stream) < long(state.smallestWrite);
-}
-
 // Waits until the time comes or the output is stopped.
 void WaitUnlessStopped(TSoundPlayer &state, TClock::time_point until)
 {
@@ -245,34 +236,40 @@ void WaitUnlessStopped(TSoundPlayer &state, TClock::time_point until)
     state.stopRequested.wait_until(lock, until, [&state] { return state.stopping.load(); });
 }
 
-// Ends the output, which leaves the program silent, and tells why. A write
-// error is told in PortAudio's own words: it keeps the host's only for
-// failures on the main thread, so an older failure's would mislead here.
-void EndOutput(TSoundPlayer &state, const char *reason)
+// Tells on stderr what became of the output, and why.
+void ReportOutput(const char *what, const char *why)
+{
+    std::lock_guard<std::mutex> lock(stderrMutex);
+    std::fprintf(stderr, "Sound output %s: %s\n", what, why);
+    std::fflush(stderr);
+}
+
+// Ends the output on a write error, which leaves the program silent, and
+// tells why in PortAudio's own words: it keeps the host's only for failures
+// on the main thread, so an older failure's would mislead here.
+void EndOutput(TSoundPlayer &state, PaError error)
 {
     state.outputEnded.store(true);
-    std::lock_guard<std::mutex> lock(stderrMutex);
-    std::fprintf(stderr, "Sound output stopped: %s\n", reason);
-    std::fflush(stderr);
+    ReportOutput("stopped", Pa_GetErrorText(error));
 }
 
 // Mixes and writes until stopped, never ahead of real time by more than the
 // device holds. Only as much as the device has room for is written, at most
 // a buffer, so a write never waits on the device and a stop is heard at once.
-// A room that could not be asked counts as none.
+// A room that could not be asked counts as none. A device that takes no data,
+// as a stopped sound server, is waited for: the voices keep their places
+// meanwhile, so an effect started then sounds once the device takes data again.
 void PlayOutput(TSoundPlayer &state)
 {
     std::vector<float> buffer(kFramesPerBuffer * kOutputChannels);
-    TOutputPace pace(state.deviceRoom);
-    TClock::time_point lastTaken = TClock::now();
+    TOutputPace pace(state.deviceRoom, state.outputStart);
+    TClock::time_point lastTaken = state.outputStart;
     while (!state.stopping.load(std::memory_order_acquire)) {
+        const TClock::time_point asked = TClock::now();
         const long room = Pa_GetStreamWriteAvailable(state.stream);
         if (room < long(state.smallestWrite)) {
-            if (TClock::now() - lastTaken >= kNoDataLimit) {
-                state.deviceStalled = true;
-                EndOutput(state, "the device takes no data");
-                return;
-            }
+            if (asked - lastTaken >= kNoDataReport && !state.waitsForDevice.exchange(true))
+                ReportOutput("waits", "the device takes no data");
             if (room >= 0)
                 pace.DeviceKeepsPace();
             WaitUnlessStopped(state, TClock::now() + RoomPollTime(state.smallestWrite));
@@ -282,7 +279,7 @@ void PlayOutput(TSoundPlayer &state)
         MixBuffer(state, buffer.data(), frames);
         const PaError result = Pa_WriteStream(state.stream, buffer.data(), frames);
         if (!Written(result)) {
-            EndOutput(state, Pa_GetErrorText(result));
+            EndOutput(state, result);
             return;
         }
         lastTaken = TClock::now();
@@ -291,7 +288,6 @@ void PlayOutput(TSoundPlayer &state)
             pace.DeviceKeepsPace();
         WaitUnlessStopped(state, pace.NextWrite(int64_t(frames)));
     }
-    state.deviceStalled = DeviceStalled(state, lastTaken, kStalledAtStop);
 }
 
 // Decodes the effects into the output format; missing ones stay silent.
@@ -357,6 +353,16 @@ int32_t OutputFailed(TSoundStartFailure failure, PaError error)
     return failure;
 }
 
+// Ends the use of PortAudio. Its JACK host API, connected at start-up to
+// whatever JACK server ran then, aborts the program in its terminate when that
+// server has died, and waits for it when it is stopped; with it, PortAudio is
+// left to the end of the process, which closes the connection.
+void EndPortAudio(bool hasJack)
+{
+    if (!hasJack)
+        Pa_Terminate();
+}
+
 // Opens and starts the default output, and the thread that feeds it.
 int32_t StartOutput(TSoundPlayer &state)
 {
@@ -364,10 +370,11 @@ int32_t StartOutput(TSoundPlayer &state)
     PaError error = Pa_Initialize();
     if (error != paNoError)
         return OutputFailed(sfNoDevice, error);
+    state.portAudioHasJack = Pa_HostApiTypeIdToHostApiIndex(paJACK) >= 0;
     error = OpenOutput(state.stream);
     if (error != paNoError) {
         const int32_t failure = OutputFailed(sfNoDevice, error);
-        Pa_Terminate();
+        EndPortAudio(state.portAudioHasJack);
         return failure;
     }
     int64_t room = 0;
@@ -375,35 +382,86 @@ int32_t StartOutput(TSoundPlayer &state)
     if (error != paNoError) {
         const int32_t failure = OutputFailed(sfNotStarted, error);
         Pa_CloseStream(state.stream);
-        Pa_Terminate();
+        EndPortAudio(state.portAudioHasJack);
         return failure;
     }
     state.deviceRoom = std::max<int64_t>(room, kFramesPerBuffer);
     state.smallestWrite = SmallestWrite(room);
+    state.outputStart = TClock::now();
     state.output = std::thread(PlayOutput, std::ref(state));
     return 0;
 }
 
+// How long freeing the sounds waits for the output to shut down. A healthy
+// device takes milliseconds; a stopped sound server may never answer.
+constexpr TClock::duration kShutdownWait = std::chrono::seconds(1);
+// How long a new start waits for an earlier output that is still shutting down.
+constexpr TClock::duration kEarlierShutdownWait = std::chrono::seconds(10);
+
+// One output's shut-down, on a thread of its own: stopping the output thread,
+// closing the device and ending PortAudio can each wait on a stopped sound
+// server without end.
+class TOutputShutdown {
+public:
+    explicit TOutputShutdown(std::unique_ptr<TSoundPlayer> state) : state(std::move(state)) {}
+
+    void Run()
+    {
+        {
+            std::lock_guard<std::mutex> lock(state->stopMutex);
+            state->stopping.store(true, std::memory_order_release);
+        }
+        state->stopRequested.notify_all();
+        state->output.join();
+        Pa_AbortStream(state->stream);
+        Pa_CloseStream(state->stream);
+        EndPortAudio(state->portAudioHasJack);
+        state.reset();
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        finished.notify_all();
+    }
+
+    bool WaitUntilDone(TClock::duration time)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return finished.wait_for(lock, time, [this] { return done; });
+    }
+
+private:
+    std::unique_ptr<TSoundPlayer> state;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+};
+
+// A shut-down that was still waiting when the sounds were freed; PortAudio
+// is not used again before it ends. Guarded by playerMutex.
+std::shared_ptr<TOutputShutdown> unfinishedShutdown;
+
+// Shuts the output down and waits for it a while. What still waits on the
+// sound server then is left to it: the process may end meanwhile.
 void StopOutputLocked()
 {
     if (!player)
         return;
-    {
-        std::lock_guard<std::mutex> lock(player->stopMutex);
-        player->stopping.store(true, std::memory_order_release);
+    auto shutdown = std::make_shared<TOutputShutdown>(std::move(player));
+    std::thread worker([shutdown] { shutdown->Run(); });
+    if (shutdown->WaitUntilDone(kShutdownWait)) {
+        worker.join();
+        return;
     }
-    player->stopRequested.notify_all();
-    // Joined before stderr is quieted, for the output may be reporting.
-    player->output.join();
-    // Closing a stalled device, and PortAudio with it, can wait without end,
-    // as on a stopped sound server; they are left to the end of the process.
-    if (!player->deviceStalled) {
-        TQuietStderr quiet;
-        Pa_AbortStream(player->stream);
-        Pa_CloseStream(player->stream);
-        Pa_Terminate();
-    }
-    player.reset();
+    worker.detach();
+    unfinishedShutdown = std::move(shutdown);
+}
+
+// Whether an earlier output's shut-down, if any, has ended.
+bool EarlierShutdownEnded()
+{
+    if (unfinishedShutdown && !unfinishedShutdown->WaitUntilDone(kEarlierShutdownWait))
+        return false;
+    unfinishedShutdown.reset();
+    return true;
 }
 
 bool SoundSwitchedOn()
@@ -423,6 +481,10 @@ int32_t InitSounds(const QString &programFolder)
     std::lock_guard<std::mutex> lock(playerMutex);
     StopOutputLocked();
     startFailureReason.clear();
+    if (!EarlierShutdownEnded()) {
+        startFailureReason = QStringLiteral("The sound output of an earlier start is still shutting down");
+        return sfNoDevice;
+    }
     auto state = std::make_unique<TSoundPlayer>();
     if (!LoadVoices(programFolder, *state)) {
         startFailureReason = QStringLiteral("No sound effect could be decoded");
@@ -491,5 +553,6 @@ TSoundOutput SoundOutputSoFar()
     if (!player)
         return {};
     return {player->framesPlayed.load(), player->peak.load(), player->framesWritten.load(),
-            player->deviceRoom, player->outputEnded.load()};
+            player->deviceRoom, player->outputEnded.load(), player->waitsForDevice.load(),
+            player->outputStart};
 }

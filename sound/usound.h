@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,6 +39,9 @@ void SetSoundSwitch(std::function<bool()> isOn);
 // Starts an effect and returns at once; silent when sound is off or unavailable.
 // Starting an effect that is still sounding starts it again from its beginning.
 void PlaySoundEffect(int32_t effect);
+// Stops the sound output and releases the device and PortAudio. Waits for
+// that about a second at most: what still waits on a sound server that does
+// not answer is left to the end of the process.
 void FreeSounds();
 // Tells observer of every effect asked for, heard or not (tests follow the
 // effects through it); nullptr to stop.
@@ -59,12 +63,16 @@ std::optional<TPcmSound> DecodeMp3File(const QString &path, int32_t sampleRate =
 // What the sound output has done since InitSounds: effect frames sent to the
 // device, the loudest output sample, all frames the output thread wrote,
 // silence too, and how many frames the device holds (at least one buffer);
-// whether the output ended on a write error or a device that took no data.
+// whether the output ended on a write error, and whether it told that it waits
+// for a device that takes no data (once a run); when the output started, from
+// which it keeps to real time.
 struct TSoundOutput {
     int64_t framesPlayed = 0;
     float peak = 0;
     int64_t framesWritten = 0;
     int64_t deviceRoom = 0;
     bool outputEnded = false;
+    bool waitsForDevice = false;
+    std::chrono::steady_clock::time_point outputStart{};
 };
 TSoundOutput SoundOutputSoFar();

@@ -3,8 +3,13 @@
 // periods of that size, plays one at a time at 44100 frames a second, and
 // frees room only a whole period at a time. It runs dry when a period comes
 // due with less than a period left, which periodic_pcm_gaps() counts.
+// periodic_pcm_overlooked() counts the times a writer left a free period
+// unwritten: a query found at least a period of room, and a later one, with
+// no write between, found more. A thread kept off the CPU leaves gaps but
+// overlooks no period, unless the pause falls between a query and its write.
 #include "alsa_stand_in.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
@@ -27,7 +32,13 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex);
         PlayDuePeriods();
-        return 2 * period - queued;
+        const long room = 2 * period - queued;
+        if (!overlookSeen && roomSeen >= period && room > roomSeen) {
+            overlookSeen = true;
+            ++overlooked;
+        }
+        roomSeen = std::max(roomSeen, room);
+        return room;
     }
 
     void Take(long frames)
@@ -39,6 +50,8 @@ public:
             start = TClock::now();
         }
         queued += frames;
+        roomSeen = -1;
+        overlookSeen = false;
     }
 
     int Gaps()
@@ -46,6 +59,12 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         PlayDuePeriods();
         return gaps;
+    }
+
+    int Overlooked()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return overlooked;
     }
 
 private:
@@ -69,6 +88,9 @@ private:
     long long periodsPlayed = 0;
     long queued = 0;
     int gaps = 0;
+    long roomSeen = -1;  // the most room queried since the last write
+    bool overlookSeen = false;
+    int overlooked = 0;
 };
 
 TPeriodicDevice &Device()
@@ -80,6 +102,7 @@ TPeriodicDevice &Device()
 }  // namespace
 
 extern "C" int periodic_pcm_gaps() { return Device().Gaps(); }
+extern "C" int periodic_pcm_overlooked() { return Device().Overlooked(); }
 
 extern "C" long snd_pcm_avail_update(void *pcm)
 {

@@ -1,12 +1,21 @@
-// Loaded into the sound tests with LD_PRELOAD.
-// - STALLED_PCM=device: a device stops draining once it is asked for room off
-//   the main thread, as on a sound server that was stopped: from then on it
-//   tells no room, never wakes a waiting writer, and closing it waits without
-//   end. The start-up, on the main thread, still plays.
-// - STALLED_PCM=room-query: asking PortAudio for the room fails off the main
-//   thread, while writes still go through.
+// Loaded into the sound tests with LD_PRELOAD, to stand for a sound server
+// that stops answering. STALLED_PCM chooses how:
+// - device: the device stops draining once it is asked for room off the main
+//   thread, as on a stopped server: from then on it tells no room, never wakes
+//   a waiting writer, and dropping or closing it waits until
+//   stalled_pcm_resume() lets it play on. The start-up, on the main thread,
+//   still plays.
+// - room-query: asking PortAudio for the room fails off the main thread,
+//   while writes still go through.
+// - room-query-blocks, drop-blocks, close-blocks: asking PortAudio for the
+//   room, dropping the device's sound or closing it waits for ever off the
+//   main thread, as these calls may on a stopped server. Start-up, on the
+//   main thread, opens and closes devices as usual.
+// stalled_pcm_room_queries() counts the room queries made off the main
+// thread, stalled_pcm_blocked_calls() the calls that wait for ever.
 #include "alsa_stand_in.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -15,33 +24,57 @@
 
 namespace {
 
+// Read once: the tests change the environment while a blocked call still asks.
 bool Mode(const char *mode)
 {
-    const char *stalled = std::getenv("STALLED_PCM");
+    static const char *const stalled = std::getenv("STALLED_PCM");
     return stalled && std::strcmp(stalled, mode) == 0;
 }
 
+std::atomic<int> roomQueries{0};
+std::atomic<int> blockedCalls{0};
+
+[[noreturn]] void BlockForEver()
+{
+    ++blockedCalls;
+    for (;;)
+        pause();
+}
+
 std::mutex stalledMutex;
-std::set<void *> stalledDevices;  // never closed, so never reused
+std::set<void *> stalledDevices;
+bool resumed = false;
 
 bool Stalled(void *pcm, bool startsStall)
 {
     if (!Mode("device"))
         return false;
     std::lock_guard<std::mutex> lock(stalledMutex);
-    if (startsStall)
+    if (startsStall && !resumed)
         stalledDevices.insert(pcm);
     return stalledDevices.count(pcm) > 0;
 }
 
-// Closing a stalled device waits for its stopped server, for ever.
-void WaitIfStalled(void *pcm)
+// Dropping or closing a stalled device waits for its server.
+void WaitWhileStalled(void *pcm)
 {
+    if (Stalled(pcm, false))
+        ++blockedCalls;
     while (Stalled(pcm, false))
-        pause();
+        usleep(1000);
 }
 
 }  // namespace
+
+extern "C" int stalled_pcm_room_queries() { return roomQueries; }
+extern "C" int stalled_pcm_blocked_calls() { return blockedCalls; }
+
+extern "C" void stalled_pcm_resume()
+{
+    std::lock_guard<std::mutex> lock(stalledMutex);
+    resumed = true;
+    stalledDevices.clear();
+}
 
 extern "C" long snd_pcm_avail_update(void *pcm)
 {
@@ -63,20 +96,29 @@ extern "C" int snd_pcm_poll_descriptors_revents(void *pcm, pollfd *fds, unsigned
 extern "C" int snd_pcm_drop(void *pcm)
 {
     static const auto realDrop = RealFunction<int (*)(void *)>("snd_pcm_drop");
-    WaitIfStalled(pcm);
+    if (Mode("drop-blocks") && OffMainThread())
+        BlockForEver();
+    WaitWhileStalled(pcm);
     return realDrop(pcm);
 }
 
 extern "C" int snd_pcm_close(void *pcm)
 {
     static const auto realClose = RealFunction<int (*)(void *)>("snd_pcm_close");
-    WaitIfStalled(pcm);
+    if (Mode("close-blocks") && OffMainThread())
+        BlockForEver();
+    WaitWhileStalled(pcm);
     return realClose(pcm);
 }
 
-// Fails with PortAudio's own paUnanticipatedHostError.
+// A failure is PortAudio's own paUnanticipatedHostError.
 extern "C" long Pa_GetStreamWriteAvailable(void *stream)
 {
     static const auto realAvailable = RealFunction<long (*)(void *)>("Pa_GetStreamWriteAvailable");
-    return Mode("room-query") && OffMainThread() ? -9999 : realAvailable(stream);
+    if (!OffMainThread())
+        return realAvailable(stream);
+    ++roomQueries;
+    if (Mode("room-query-blocks"))
+        BlockForEver();
+    return Mode("room-query") ? -9999 : realAvailable(stream);
 }

@@ -53,6 +53,18 @@ qint64 TimedFreeSounds()
     return elapsedMs;
 }
 
+// A function of the stand-in preloaded into this run, or nullptr.
+template <typename TFunction>
+TFunction StandIn(const char *name)
+{
+    return reinterpret_cast<TFunction>(dlsym(RTLD_DEFAULT, name));
+}
+using TCount = int (*)();
+
+// Freeing the sounds waits about a second for a sound server that does not
+// answer; the rest is slack for a busy machine.
+constexpr qint64 kFreeBoundMs = 3000;
+
 }  // namespace
 
 class TestSound : public QObject {
@@ -299,46 +311,43 @@ private slots:
     }
 
     // A device that takes every write at once does not make the output run
-    // ahead of real time by more than the device holds, and the device holds
-    // no more than about a second.
+    // ahead of real time, counted from the output's own start, by more than
+    // the device holds, and the device holds no more than about a second.
     void keepsToRealTimeOnDeviceThatNeverWaits()
     {
         if (!InitOnNullDevice())
             return;
-        QElapsedTimer timer;
-        timer.start();
         constexpr int64_t twentyBuffers = 20 * 1024;
         QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().framesWritten >= twentyBuffers; }));
         const TSoundOutput output = SoundOutputSoFar();
-        const qint64 elapsedMs = timer.elapsed();
+        const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - output.outputStart);
         QVERIFY2(output.deviceRoom >= 1024 && output.deviceRoom <= 44100,
                  qPrintable(QStringLiteral("the device holds %1 frames").arg(output.deviceRoom)));
-        const qint64 aheadOfDeviceMs = (output.framesWritten - output.deviceRoom) * 1000 / 44100;
-        // The output starts a moment before the clock.
-        constexpr qint64 clockStartMs = 2;
-        QVERIFY2(elapsedMs + clockStartMs >= aheadOfDeviceMs,
-                 qPrintable(QStringLiteral("%1 frames written in %2 ms, the device holds %3")
-                                .arg(output.framesWritten).arg(elapsedMs).arg(output.deviceRoom)));
+        const std::chrono::microseconds aheadOfDevice((output.framesWritten - output.deviceRoom) * 1000000 / 44100);
+        QVERIFY2(elapsed >= aheadOfDevice,
+                 qPrintable(QStringLiteral("%1 frames written in %2 us, the device holds %3")
+                                .arg(output.framesWritten).arg(elapsed.count()).arg(output.deviceRoom)));
     }
 
     // Run as tst_sound_periodic_device, on a device that holds two periods and
     // frees its room a whole period at a time, as JACK's does through ALSA:
-    // the output fills each period as soon as it is free, so the device does
-    // not run dry while it plays an effect and silence. A single late fill on
-    // a busy machine is forgiven; waiting for more room than a period leaves
-    // the device dry several times a second.
+    // the output writes each period as soon as it finds it free, rather than
+    // waiting for more room, while it plays an effect and silence. A pause of
+    // the output thread between a query and its write may overlook one.
     void periodicDeviceDoesNotRunDry()
     {
-        using TGapCount = int (*)();
-        const auto gaps = reinterpret_cast<TGapCount>(dlsym(RTLD_DEFAULT, "periodic_pcm_gaps"));
-        if (!gaps)
+        const auto overlooked = StandIn<TCount>("periodic_pcm_overlooked");
+        const auto gaps = StandIn<TCount>("periodic_pcm_gaps");
+        if (!overlooked || !gaps)
             QSKIP("Needs a periodic device: run as tst_sound_periodic_device");
         if (!InitOnNullDevice())
             return;
         PlayToTheEnd(seGameOver);
         constexpr int64_t threeSeconds = 3 * 44100;
         QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().framesWritten >= threeSeconds; }));
-        QVERIFY2(gaps() <= 1, qPrintable(QStringLiteral("%1 periods found the device dry").arg(gaps())));
+        QVERIFY2(overlooked() <= 1, qPrintable(QStringLiteral("%1 free periods overlooked, %2 found the device dry")
+                                                   .arg(overlooked()).arg(gaps())));
     }
 
     // Run as tst_sound_write_error, where every write of the output fails:
@@ -355,44 +364,100 @@ private slots:
     }
 
     // Run as tst_sound_stalled_device, where the device takes no data once
-    // the output plays and closing it waits without end, as on a stopped
-    // sound server. The output gives the device up after about two seconds,
-    // telling why once; stopping it then returns at once, as it does when
-    // the device has taken no data for half a second.
-    void stalledDeviceStopsAtOnce()
+    // the output plays, and dropping or closing it waits for ever, as on a
+    // stopped sound server. The output waits for the device, telling so once,
+    // and keeps asking; freeing the sounds returns all the same, and the
+    // program ends cleanly.
+    void stalledDeviceNeverHoldsTheEnd()
     {
-        if (qgetenv("STALLED_PCM") != "device")
+        const auto roomQueries = StandIn<TCount>("stalled_pcm_room_queries");
+        if (!roomQueries || qgetenv("STALLED_PCM") != "device")
             QSKIP("Needs a stalled device: run as tst_sound_stalled_device");
         if (!InitOnNullDevice())
             return;
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().outputEnded; }, 20000));
-        QVERIFY2(timer.elapsed() >= 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().waitsForDevice; }));
+        const int queriesWhenTold = roomQueries();
+        QVERIFY(testing::WaitFor([&] { return roomQueries() > queriesWhenTold + 10; }));
+        QVERIFY(!SoundOutputSoFar().outputEnded);
         QCOMPARE(SoundOutputSoFar().framesWritten, 0);
         PlaySoundEffect(seMove);
-        QVERIFY(TimedFreeSounds() < 2000);
+        QVERIFY(TimedFreeSounds() < kFreeBoundMs);
+    }
 
+    // Run as tst_sound_paused_device: the device takes no data for longer
+    // than the output waits before it tells so, as a sound server stopped and
+    // continued. An effect started during the pause sounds once the device
+    // plays on, and the next effect is heard whole.
+    void pausedDevicePlaysOn()
+    {
+        const auto resume = StandIn<void (*)()>("stalled_pcm_resume");
+        if (!resume || qgetenv("STALLED_PCM") != "device")
+            QSKIP("Needs a stalled device: run as tst_sound_paused_device");
         if (!InitOnNullDevice())
             return;
-        timer.start();
-        QVERIFY(testing::WaitFor([&timer] { return timer.elapsed() >= 700; }));
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().waitsForDevice; }));
+        PlaySoundEffect(seMove);
+        resume();
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().framesPlayed >= FramesOf(seMove); }));
+        const int64_t bothEffects = FramesOf(seMove) + FramesOf(seBegin);
+        PlaySoundEffect(seBegin);
+        QVERIFY(testing::WaitFor([&] { return SoundOutputSoFar().framesPlayed >= bothEffects; }));
+        QCOMPARE(SoundOutputSoFar().framesPlayed, bothEffects);
         QVERIFY(!SoundOutputSoFar().outputEnded);
-        QVERIFY(TimedFreeSounds() < 2000);
+        QVERIFY(TimedFreeSounds() < kFreeBoundMs);
     }
 
     // Run as tst_sound_failing_room_query, where asking for the device's room
     // fails once the output plays: without a room nothing is written, so the
-    // output cannot run ahead of real time, and it gives up as on a device
-    // that takes no data.
+    // output cannot run ahead of real time; it waits as for a device that
+    // takes no data.
     void failingRoomQueryWritesNothing()
     {
         if (qgetenv("STALLED_PCM") != "room-query")
             QSKIP("Needs a failing room query: run as tst_sound_failing_room_query");
         if (!InitOnNullDevice())
             return;
-        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().outputEnded; }, 20000));
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().waitsForDevice; }));
         QCOMPARE(SoundOutputSoFar().framesWritten, 0);
+        QVERIFY(!SoundOutputSoFar().outputEnded);
+    }
+
+    // Run as tst_sound_blocking_room-query, _drop and _close, where one call
+    // into the sound libraries waits for ever once the output plays, as any
+    // may on a stopped sound server: freeing the sounds returns all the same,
+    // and the program ends cleanly.
+    void endNeverWaitsOnABlockedCall()
+    {
+        const auto roomQueries = StandIn<TCount>("stalled_pcm_room_queries");
+        const auto blockedCalls = StandIn<TCount>("stalled_pcm_blocked_calls");
+        if (!roomQueries || !blockedCalls || !qgetenv("STALLED_PCM").endsWith("-blocks"))
+            QSKIP("Needs a blocking call: run as tst_sound_blocking_*");
+        if (!InitOnNullDevice())
+            return;
+        PlaySoundEffect(seMove);
+        QVERIFY(testing::WaitFor([&] { return roomQueries() > 0; }));
+        QVERIFY(TimedFreeSounds() < kFreeBoundMs);
+        QVERIFY(testing::WaitFor([&] { return blockedCalls() > 0; }));
+    }
+
+    // Run as tst_sound_healthy_end and tst_sound_jack_client: freeing the
+    // sounds closes a device that plays and ends PortAudio, but leaves
+    // PortAudio to the end of the process where it holds a JACK client of
+    // its own, whose end aborts when the server has died.
+    void healthyDeviceIsClosedAtTheEnd()
+    {
+        const auto streamCloses = StandIn<TCount>("portaudio_stream_closes");
+        const auto terminations = StandIn<TCount>("portaudio_terminations");
+        if (!streamCloses || !terminations)
+            QSKIP("Needs PortAudio's calls counted: run as tst_sound_healthy_end");
+        const bool hasJack = qEnvironmentVariableIsSet("PORTAUDIO_JACK");
+        if (!InitOnNullDevice())
+            return;
+        PlayToTheEnd(seMove);
+        QVERIFY(TimedFreeSounds() < kFreeBoundMs);
+        QVERIFY(testing::WaitFor([&] { return streamCloses() > 0 && (hasJack || terminations() > 0); }));
+        QCOMPARE(streamCloses(), 1);
+        QCOMPARE(terminations(), hasJack ? 0 : 1);
     }
 
     void silentAfterFree()
