@@ -49,6 +49,12 @@ inline bool WaitFor(const std::function<bool()> &condition, int milliseconds = 1
     return true;
 }
 
+// Handles every pending event, and the events these bring in turn, until none
+// is left, however long that takes on a busy machine: what the program does in
+// answer has all been done, so that a check that something did not happen
+// holds. (A wait of a fixed time stops early when the test is held up.)
+inline void ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 120000); }
+
 // Points the per-user folders at a temporary folder before the application exists.
 inline std::unique_ptr<QTemporaryDir> UseTemporaryHome()
 {

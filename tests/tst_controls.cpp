@@ -404,7 +404,7 @@ void TestControls::longEngineLineDoesNotWidenTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const int width = window->width();
     window->SetStatus(1, QStringLiteral("< feature option=\"%1 -string <empty>\"").arg(QString(300, QLatin1Char('x'))));
-    QTest::qWait(50);
+    testing::ProcessPendingEvents();
     QCOMPARE(window->width(), width);
     window->hide();
 }
@@ -483,7 +483,7 @@ void TestControls::windowIsNeverMaximised()
     QCOMPARE(window->minimumSize(), size);
     QCOMPARE(window->maximumSize(), size);
     window->showMaximized();
-    QTest::qWait(50);
+    testing::ProcessPendingEvents();
     QVERIFY(!(window->windowState() & Qt::WindowMaximized));
     QCOMPARE(window->size(), size);
     // A larger board makes a larger window.

@@ -677,14 +677,14 @@ void TestEvalGraph::graphFollowsMovesOfTheMainWindow()
     QCOMPARE(window->GraphLastTop, window->y());
 
     window->resize(window->width() + 50, window->height() + 40);
-    QTest::qWait(50);
+    testing::ProcessPendingEvents();
     QCOMPARE(graph.pos(), placed + QPoint(30, -20));
     QCOMPARE(graph.size(), graphSize);
 
     // A hidden graph stays where it was.
     graph.hide();
     window->move(window->x() + 10, window->y() + 10);
-    QTest::qWait(50);
+    testing::ProcessPendingEvents();
     QCOMPARE(graph.pos(), placed + QPoint(30, -20));
     fmEvalGraph = nullptr;
     window->hide();
