@@ -58,8 +58,6 @@ bool Stalled(void *pcm, bool startsStall)
 // Dropping or closing a stalled device waits for its server.
 void WaitWhileStalled(void *pcm)
 {
-    if (Stalled(pcm, false))
-        ++blockedCalls;
     while (Stalled(pcm, false))
         usleep(1000);
 }
