@@ -1,5 +1,7 @@
 // The sound effects: decoded once at start-up, mixed from memory by an output
-// thread of our own, which writes them to one PortAudio output stream.
+// thread of our own, which starts the device and writes them to one PortAudio
+// output stream. Every call into PortAudio is made by the sound's own threads:
+// on a sound server that does not answer any of them may wait without end.
 // PortAudio's blocking writes are used rather than its callback: its ALSA
 // callback thread must start within a second, and on a busy machine it may not.
 #include "usound.h"
@@ -12,22 +14,16 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <portaudio.h>
 #include <thread>
-#include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TABOK_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TABOK_SANITIZED 1
+#ifdef TABOK_HAVE_ALSA
+#include <alsa/asoundlib.h>
 #endif
-#endif
-#ifdef TABOK_SANITIZED
-#include <sanitizer/common_interface_defs.h>
+#ifdef TABOK_HAVE_JACK
+#include <jack/jack.h>
 #endif
 
 namespace {
@@ -65,6 +61,36 @@ struct TVoice {
     uint32_t Frames() const { return uint32_t(samples.size() / kOutputChannels); }
 };
 
+class TOutputShutdown;
+
+// How the device's start went, told by the output thread once it has ended.
+struct TDeviceStart {
+    std::optional<int32_t> result;  // 0 when the output plays, else a TSoundStartFailure
+    QString reason;                 // of a failure
+    int64_t deviceRoom = 0;         // frames the device holds, measured at its start; at least a buffer
+    int64_t smallestWrite = 1;      // the fewest frames the output writes at a time
+    TClock::time_point outputStart{};  // of the output's pace
+};
+
+// The start of one InitSounds, shared by its output thread and the queries.
+class TStartOutcome {
+public:
+    void Tell(TDeviceStart start)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        outcome = std::move(start);
+    }
+    TDeviceStart Get() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return outcome;
+    }
+
+private:
+    mutable std::mutex mutex;
+    TDeviceStart outcome;
+};
+
 struct TSoundPlayer {
     std::array<TVoice, SoundFiles.size()> voices;
     float volume = 1.0f;  // of the next start; guarded by playerMutex
@@ -73,12 +99,13 @@ struct TSoundPlayer {
     std::atomic<int64_t> framesWritten{0};
     std::atomic<bool> outputEnded{false};  // on a write error
     std::atomic<bool> waitsForDevice{false};  // told that the device takes no data
+    std::shared_ptr<TStartOutcome> start = std::make_shared<TStartOutcome>();
+    // An earlier output still shutting down, which the start waits for.
+    std::shared_ptr<TOutputShutdown> earlierShutdown;
+    // Open while the output plays; the output thread sets it, then its shut-down closes it.
     PaStream *stream = nullptr;
     // PortAudio's JACK host API connected to a JACK server at start-up.
     bool portAudioHasJack = false;
-    int64_t deviceRoom = 0;     // frames the device holds, measured at its start; at least a buffer
-    int64_t smallestWrite = 1;  // the fewest frames the output writes at a time
-    TClock::time_point outputStart;  // of the output thread's pace; set before it runs
     std::atomic<bool> stopping{false};
     std::mutex stopMutex;
     std::condition_variable stopRequested;
@@ -86,54 +113,56 @@ struct TSoundPlayer {
 };
 
 std::mutex playerMutex;
-std::unique_ptr<TSoundPlayer> player;  // set while sound output runs
+std::unique_ptr<TSoundPlayer> player;  // set from InitSounds to FreeSounds
 std::function<bool()> soundSwitch;
 std::function<void(int32_t)> soundObserver;
-QString startFailureReason;  // of the last InitSounds; guarded by playerMutex
-std::mutex stderrMutex;      // held while stderr is quieted, and by our own reports
+std::shared_ptr<TStartOutcome> lastStart;  // of the last InitSounds; guarded by playerMutex
 
-// Where the sanitizers of a sanitizer build write their reports.
-void SendSanitizerReportsTo([[maybe_unused]] int fd)
-{
-#ifdef TABOK_SANITIZED
-    __sanitizer_set_report_fd(reinterpret_cast<void *>(intptr_t(fd)));
-#endif
-}
-
-// PortAudio and the libraries under it (ALSA, JACK) report missing devices
-// on stderr; sound is optional, so that noise is kept off the console.
-// Sanitizer reports still reach the real stderr; our own wait until it
-// speaks again.
-class TQuietStderr {
+// ALSA and JACK report missing devices and servers on stderr while PortAudio
+// looks for devices; sound is optional, so their messages are kept off the
+// console meanwhile. Only these libraries are quieted, never stderr itself:
+// a start that waits on a sound server for good must not silence the rest.
+class TQuietSoundLibraries {
 public:
-    TQuietStderr()
+    TQuietSoundLibraries()
     {
-        std::fflush(stderr);
-        savedStderr = dup(STDERR_FILENO);
-        if (savedStderr < 0)
-            return;
-        SendSanitizerReportsTo(savedStderr);
-        const int nullDevice = open("/dev/null", O_WRONLY);
-        if (nullDevice >= 0) {
-            dup2(nullDevice, STDERR_FILENO);
-            close(nullDevice);
-        }
+#ifdef TABOK_HAVE_ALSA
+        savedAlsaHandler = snd_lib_error;
+        snd_lib_error_set_handler(IgnoreAlsaError);
+#endif
+#ifdef TABOK_HAVE_JACK
+        savedJackError = jack_error_callback;
+        savedJackInfo = jack_info_callback;
+        jack_set_error_function(IgnoreJackMessage);
+        jack_set_info_function(IgnoreJackMessage);
+#endif
     }
-    ~TQuietStderr()
+    // PortAudio's JACK host API may have set handlers of its own meanwhile.
+    ~TQuietSoundLibraries()
     {
-        std::fflush(stderr);
-        if (savedStderr < 0)
-            return;
-        dup2(savedStderr, STDERR_FILENO);
-        SendSanitizerReportsTo(STDERR_FILENO);
-        close(savedStderr);
+#ifdef TABOK_HAVE_ALSA
+        snd_lib_error_set_handler(savedAlsaHandler);
+#endif
+#ifdef TABOK_HAVE_JACK
+        if (jack_error_callback == IgnoreJackMessage)
+            jack_set_error_function(savedJackError);
+        if (jack_info_callback == IgnoreJackMessage)
+            jack_set_info_function(savedJackInfo);
+#endif
     }
-    TQuietStderr(const TQuietStderr &) = delete;
-    TQuietStderr &operator=(const TQuietStderr &) = delete;
+    TQuietSoundLibraries(const TQuietSoundLibraries &) = delete;
+    TQuietSoundLibraries &operator=(const TQuietSoundLibraries &) = delete;
 
 private:
-    std::lock_guard<std::mutex> holdStderr{stderrMutex};
-    int savedStderr = -1;
+#ifdef TABOK_HAVE_ALSA
+    static void IgnoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+    snd_lib_error_handler_t savedAlsaHandler = nullptr;
+#endif
+#ifdef TABOK_HAVE_JACK
+    static void IgnoreJackMessage(const char *) {}
+    void (*savedJackError)(const char *) = nullptr;
+    void (*savedJackInfo)(const char *) = nullptr;
+#endif
 };
 
 void RaisePeak(std::atomic<float> &peak, float level)
@@ -239,14 +268,12 @@ void WaitUnlessStopped(TSoundPlayer &state, TClock::time_point until)
 // Tells on stderr what became of the output, and why.
 void ReportOutput(const char *what, const char *why)
 {
-    std::lock_guard<std::mutex> lock(stderrMutex);
     std::fprintf(stderr, "Sound output %s: %s\n", what, why);
     std::fflush(stderr);
 }
 
 // Ends the output on a write error, which leaves the program silent, and
-// tells why in PortAudio's own words: it keeps the host's only for failures
-// on the main thread, so an older failure's would mislead here.
+// tells why in PortAudio's own words.
 void EndOutput(TSoundPlayer &state, PaError error)
 {
     state.outputEnded.store(true);
@@ -259,20 +286,20 @@ void EndOutput(TSoundPlayer &state, PaError error)
 // A room that could not be asked counts as none. A device that takes no data,
 // as a stopped sound server, is waited for: the voices keep their places
 // meanwhile, so an effect started then sounds once the device takes data again.
-void PlayOutput(TSoundPlayer &state)
+void PlayOutput(TSoundPlayer &state, const TDeviceStart &device)
 {
     std::vector<float> buffer(kFramesPerBuffer * kOutputChannels);
-    TOutputPace pace(state.deviceRoom, state.outputStart);
-    TClock::time_point lastTaken = state.outputStart;
+    TOutputPace pace(device.deviceRoom, device.outputStart);
+    TClock::time_point lastTaken = device.outputStart;
     while (!state.stopping.load(std::memory_order_acquire)) {
         const TClock::time_point asked = TClock::now();
         const long room = Pa_GetStreamWriteAvailable(state.stream);
-        if (room < long(state.smallestWrite)) {
+        if (room < long(device.smallestWrite)) {
             if (asked - lastTaken >= kNoDataReport && !state.waitsForDevice.exchange(true))
                 ReportOutput("waits", "the device takes no data");
             if (room >= 0)
                 pace.DeviceKeepsPace();
-            WaitUnlessStopped(state, TClock::now() + RoomPollTime(state.smallestWrite));
+            WaitUnlessStopped(state, TClock::now() + RoomPollTime(device.smallestWrite));
             continue;
         }
         const unsigned long frames = std::min(static_cast<unsigned long>(room), kFramesPerBuffer);
@@ -347,10 +374,12 @@ PaError StartDevice(PaStream *stream, int64_t &room)
     return Written(written) ? paNoError : written;
 }
 
-int32_t OutputFailed(TSoundStartFailure failure, PaError error)
+TDeviceStart StartFailed(TSoundStartFailure failure, QString reason)
 {
-    startFailureReason = FailureText(error);
-    return failure;
+    TDeviceStart start;
+    start.result = failure;
+    start.reason = std::move(reason);
+    return start;
 }
 
 // Ends the use of PortAudio. Its JACK host API, connected at start-up to
@@ -363,44 +392,16 @@ void EndPortAudio(bool hasJack)
         Pa_Terminate();
 }
 
-// Opens and starts the default output, and the thread that feeds it.
-int32_t StartOutput(TSoundPlayer &state)
-{
-    TQuietStderr quiet;
-    PaError error = Pa_Initialize();
-    if (error != paNoError)
-        return OutputFailed(sfNoDevice, error);
-    state.portAudioHasJack = Pa_HostApiTypeIdToHostApiIndex(paJACK) >= 0;
-    error = OpenOutput(state.stream);
-    if (error != paNoError) {
-        const int32_t failure = OutputFailed(sfNoDevice, error);
-        EndPortAudio(state.portAudioHasJack);
-        return failure;
-    }
-    int64_t room = 0;
-    error = StartDevice(state.stream, room);
-    if (error != paNoError) {
-        const int32_t failure = OutputFailed(sfNotStarted, error);
-        Pa_CloseStream(state.stream);
-        EndPortAudio(state.portAudioHasJack);
-        return failure;
-    }
-    state.deviceRoom = std::max<int64_t>(room, kFramesPerBuffer);
-    state.smallestWrite = SmallestWrite(room);
-    state.outputStart = TClock::now();
-    state.output = std::thread(PlayOutput, std::ref(state));
-    return 0;
-}
-
-// How long freeing the sounds waits for the output to shut down. A healthy
-// device takes milliseconds; a stopped sound server may never answer.
-constexpr TClock::duration kShutdownWait = std::chrono::seconds(1);
-// How long a new start waits for an earlier output that is still shutting down.
-constexpr TClock::duration kEarlierShutdownWait = std::chrono::seconds(10);
+// How long one step of an output's shut-down may take before freeing the
+// sounds leaves the rest of it to the end of the process. A healthy device
+// takes milliseconds a step, well under a second on a busy machine; a call
+// into a stopped sound server may never return.
+constexpr TClock::duration kShutdownStepWait = std::chrono::seconds(1);
 
 // One output's shut-down, on a thread of its own: stopping the output thread,
 // closing the device and ending PortAudio can each wait on a stopped sound
-// server without end.
+// server without end. It ends with any earlier shut-down that its start did
+// not see end, so that a later start waits for all of them.
 class TOutputShutdown {
 public:
     explicit TOutputShutdown(std::unique_ptr<TSoundPlayer> state) : state(std::move(state)) {}
@@ -413,55 +414,147 @@ public:
         }
         state->stopRequested.notify_all();
         state->output.join();
-        Pa_AbortStream(state->stream);
-        Pa_CloseStream(state->stream);
-        EndPortAudio(state->portAudioHasJack);
+        if (state->stream) {
+            NextStep();
+            Pa_AbortStream(state->stream);
+            NextStep();
+            Pa_CloseStream(state->stream);
+            NextStep();
+            EndPortAudio(state->portAudioHasJack);
+        }
+        NextStep();
+        const std::shared_ptr<TOutputShutdown> earlier = std::move(state->earlierShutdown);
         state.reset();
+        if (earlier) {
+            NextStep();
+            earlier->WaitUntilDone();
+        }
         std::lock_guard<std::mutex> lock(mutex);
         done = true;
-        finished.notify_all();
+        progress.notify_all();
+    }
+
+    void WaitUntilDone()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        progress.wait(lock, [this] { return done; });
     }
 
     bool WaitUntilDone(TClock::duration time)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        return finished.wait_for(lock, time, [this] { return done; });
+        return progress.wait_for(lock, time, [this] { return done; });
+    }
+
+    // Waits for the end while every step ends within stepTime; tells whether
+    // the shut-down ended.
+    bool WaitWhileEachStepEndsWithin(TClock::duration stepTime)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!done) {
+            const int step = steps;
+            const TClock::time_point deadline = stepStarted + stepTime;
+            if (!progress.wait_until(lock, deadline, [&] { return done || steps != step; }))
+                return false;
+        }
+        return true;
     }
 
 private:
+    void NextStep()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++steps;
+        stepStarted = TClock::now();
+        progress.notify_all();
+    }
+
     std::unique_ptr<TSoundPlayer> state;
     std::mutex mutex;
-    std::condition_variable finished;
+    std::condition_variable progress;
+    int steps = 0;
+    TClock::time_point stepStarted = TClock::now();
     bool done = false;
 };
 
-// A shut-down that was still waiting when the sounds were freed; PortAudio
-// is not used again before it ends. Guarded by playerMutex.
+// How long a new start waits for an earlier output that is still shutting down.
+constexpr TClock::duration kEarlierShutdownWait = std::chrono::seconds(10);
+
+bool WaitForEarlierShutdown(TSoundPlayer &state)
+{
+    if (state.earlierShutdown && !state.earlierShutdown->WaitUntilDone(kEarlierShutdownWait))
+        return false;
+    state.earlierShutdown.reset();
+    return true;
+}
+
+// Opens and starts the default output, after any earlier output has shut
+// down, so that PortAudio is never used by two threads at once. On a failure
+// everything it opened is closed again.
+TDeviceStart StartOutput(TSoundPlayer &state)
+{
+    if (!WaitForEarlierShutdown(state))
+        return StartFailed(sfNoDevice, QStringLiteral("The sound output of an earlier start is still shutting down"));
+    TQuietSoundLibraries quiet;
+    PaError error = Pa_Initialize();
+    if (error != paNoError)
+        return StartFailed(sfNoDevice, FailureText(error));
+    state.portAudioHasJack = Pa_HostApiTypeIdToHostApiIndex(paJACK) >= 0;
+    PaStream *stream = nullptr;
+    error = OpenOutput(stream);
+    if (error != paNoError) {
+        TDeviceStart failed = StartFailed(sfNoDevice, FailureText(error));
+        EndPortAudio(state.portAudioHasJack);
+        return failed;
+    }
+    int64_t room = 0;
+    error = StartDevice(stream, room);
+    if (error != paNoError) {
+        TDeviceStart failed = StartFailed(sfNotStarted, FailureText(error));
+        Pa_CloseStream(stream);
+        EndPortAudio(state.portAudioHasJack);
+        return failed;
+    }
+    state.stream = stream;
+    TDeviceStart started;
+    started.result = 0;
+    started.deviceRoom = std::max<int64_t>(room, kFramesPerBuffer);
+    started.smallestWrite = SmallestWrite(room);
+    started.outputStart = TClock::now();
+    return started;
+}
+
+// The output thread: starts the device, then plays until stopped. A failed
+// start is told once on stderr, as a write error is.
+void RunOutput(TSoundPlayer &state)
+{
+    const TDeviceStart device = StartOutput(state);
+    if (device.result != 0)
+        ReportOutput("not started", device.reason.toLocal8Bit().constData());
+    state.start->Tell(device);
+    if (device.result == 0)
+        PlayOutput(state, device);
+}
+
+// A shut-down that was still under way when the sounds were freed; the next
+// start waits for it. Guarded by playerMutex.
 std::shared_ptr<TOutputShutdown> unfinishedShutdown;
 
-// Shuts the output down and waits for it a while. What still waits on the
-// sound server then is left to it: the process may end meanwhile.
+// Shuts the output down and waits while it moves on. What waits on the sound
+// server for longer is left to it: the process may end meanwhile.
 void StopOutputLocked()
 {
     if (!player)
         return;
     auto shutdown = std::make_shared<TOutputShutdown>(std::move(player));
     std::thread worker([shutdown] { shutdown->Run(); });
-    if (shutdown->WaitUntilDone(kShutdownWait)) {
+    if (shutdown->WaitWhileEachStepEndsWithin(kShutdownStepWait)) {
         worker.join();
+        unfinishedShutdown.reset();
         return;
     }
     worker.detach();
     unfinishedShutdown = std::move(shutdown);
-}
-
-// Whether an earlier output's shut-down, if any, has ended.
-bool EarlierShutdownEnded()
-{
-    if (unfinishedShutdown && !unfinishedShutdown->WaitUntilDone(kEarlierShutdownWait))
-        return false;
-    unfinishedShutdown.reset();
-    return true;
 }
 
 bool SoundSwitchedOn()
@@ -480,27 +573,28 @@ int32_t InitSounds(const QString &programFolder)
 {
     std::lock_guard<std::mutex> lock(playerMutex);
     StopOutputLocked();
-    startFailureReason.clear();
-    if (!EarlierShutdownEnded()) {
-        startFailureReason = QStringLiteral("The sound output of an earlier start is still shutting down");
-        return sfNoDevice;
-    }
     auto state = std::make_unique<TSoundPlayer>();
+    lastStart = state->start;
     if (!LoadVoices(programFolder, *state)) {
-        startFailureReason = QStringLiteral("No sound effect could be decoded");
+        lastStart->Tell(StartFailed(sfNoEffects, QStringLiteral("No sound effect could be decoded")));
         return sfNoEffects;
     }
-    const int32_t started = StartOutput(*state);
-    if (started < 0)
-        return started;
+    state->earlierShutdown = std::move(unfinishedShutdown);
+    state->output = std::thread(RunOutput, std::ref(*state));
     player = std::move(state);
     return 0;
+}
+
+std::optional<int32_t> SoundStartResult()
+{
+    std::lock_guard<std::mutex> lock(playerMutex);
+    return lastStart ? lastStart->Get().result : std::nullopt;
 }
 
 QString SoundStartFailureReason()
 {
     std::lock_guard<std::mutex> lock(playerMutex);
-    return startFailureReason;
+    return lastStart ? lastStart->Get().reason : QString();
 }
 
 void SetSoundVolume(int8_t percent)
@@ -552,7 +646,8 @@ TSoundOutput SoundOutputSoFar()
     std::lock_guard<std::mutex> lock(playerMutex);
     if (!player)
         return {};
+    const TDeviceStart device = player->start->Get();
     return {player->framesPlayed.load(), player->peak.load(), player->framesWritten.load(),
-            player->deviceRoom, player->outputEnded.load(), player->waitsForDevice.load(),
-            player->outputStart};
+            device.deviceRoom, player->outputEnded.load(), player->waitsForDevice.load(),
+            device.outputStart};
 }

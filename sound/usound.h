@@ -17,19 +17,26 @@ enum TSoundEffect : int32_t {
     seReady = 5
 };
 
-// Why InitSounds gave no sound output.
+// Why sound output did not start.
 enum TSoundStartFailure : int32_t {
     sfNoEffects = -1,   // no effect file could be decoded
     sfNoDevice = -2,    // no output device could be opened
     sfNotStarted = -3   // the output device opened but would not play
 };
 
-// Loads the six effects from the "sounds" folder of the program folder.
-// Returns 0 or more when sound output is available, a TSoundStartFailure
-// otherwise.
+// Loads the six effects from the "sounds" folder of the program folder and
+// returns: 0 when they were decoded, and the default output device is then
+// started by the sound's own thread, or sfNoEffects. The device's start may
+// wait on a sound server without end, so it never holds the caller; a failed
+// start is told once on stderr. Effects played before the device plays sound
+// once it does.
 int32_t InitSounds(const QString &programFolder);
-// Why the last InitSounds gave no sound output, in PortAudio's words where it
-// failed there; empty after a success.
+// How the start of the last InitSounds ended: 0 once the output plays, a
+// TSoundStartFailure when it failed; std::nullopt while the device's start is
+// under way, or before any InitSounds.
+std::optional<int32_t> SoundStartResult();
+// Why the start of the last InitSounds failed, in PortAudio's words where it
+// failed there; empty while it is under way and after a success.
 QString SoundStartFailureReason();
 // Volume in percent of every effect started from then on; ignored until
 // InitSounds succeeded.
@@ -40,8 +47,8 @@ void SetSoundSwitch(std::function<bool()> isOn);
 // Starting an effect that is still sounding starts it again from its beginning.
 void PlaySoundEffect(int32_t effect);
 // Stops the sound output and releases the device and PortAudio. Waits for
-// that about a second at most: what still waits on a sound server that does
-// not answer is left to the end of the process.
+// that while each of its steps ends within about a second: what still waits
+// on a sound server that does not answer is left to the end of the process.
 void FreeSounds();
 // Tells observer of every effect asked for, heard or not (tests follow the
 // effects through it); nullptr to stop.
@@ -65,7 +72,8 @@ std::optional<TPcmSound> DecodeMp3File(const QString &path, int32_t sampleRate =
 // silence too, and how many frames the device holds (at least one buffer);
 // whether the output ended on a write error, and whether it told that it waits
 // for a device that takes no data (once a run); when the output started, from
-// which it keeps to real time.
+// which it keeps to real time. The device's figures are known once
+// SoundStartResult is 0.
 struct TSoundOutput {
     int64_t framesPlayed = 0;
     float peak = 0;

@@ -1,7 +1,8 @@
 // Loaded into the sound tests with LD_PRELOAD: with FAILING_PCM_WRITE set,
-// ALSA's writes off the main thread fail with an input/output error, as when
-// a device goes away while it plays. The start-up's writes, made on the main
-// thread, still succeed. PortAudio writes through ALSA's mmap commit.
+// ALSA's writes to a started device fail with an input/output error, as when
+// a device goes away while it plays. The start-up's writes, which fill the
+// device before it starts, still succeed. PortAudio writes through ALSA's
+// mmap commit.
 #include "alsa_stand_in.h"
 
 #include <cerrno>
@@ -11,7 +12,7 @@ extern "C" long snd_pcm_mmap_commit(void *pcm, unsigned long offset, unsigned lo
 {
     using TCommit = long (*)(void *, unsigned long, unsigned long);
     static const auto realCommit = RealFunction<TCommit>("snd_pcm_mmap_commit");
-    if (std::getenv("FAILING_PCM_WRITE") && OffMainThread())
+    if (std::getenv("FAILING_PCM_WRITE") && DeviceStarted(pcm))
         return -EIO;
     return realCommit(pcm, offset, frames);
 }

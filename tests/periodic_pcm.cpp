@@ -3,6 +3,7 @@
 // periods of that size, plays one at a time at 44100 frames a second, and
 // frees room only a whole period at a time. It runs dry when a period comes
 // due with less than a period left, which periodic_pcm_gaps() counts.
+// periodic_pcm_periods() counts the periods played, dry ones too.
 // periodic_pcm_overlooked() counts the times a writer left a free period
 // unwritten: a query found at least a period of room, and a later one, with
 // no write between, found more. A thread kept off the CPU leaves gaps but
@@ -61,6 +62,13 @@ public:
         return gaps;
     }
 
+    int Periods()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        PlayDuePeriods();
+        return int(periodsPlayed);
+    }
+
     int Overlooked()
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -93,15 +101,12 @@ private:
     int overlooked = 0;
 };
 
-TPeriodicDevice &Device()
-{
-    static TPeriodicDevice device;
-    return device;
-}
+TPeriodicDevice &Device() { return LastingState<TPeriodicDevice>(); }
 
 }  // namespace
 
 extern "C" int periodic_pcm_gaps() { return Device().Gaps(); }
+extern "C" int periodic_pcm_periods() { return Device().Periods(); }
 extern "C" int periodic_pcm_overlooked() { return Device().Overlooked(); }
 
 extern "C" long snd_pcm_avail_update(void *pcm)

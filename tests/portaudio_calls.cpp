@@ -1,14 +1,19 @@
 // Loaded into the sound tests with LD_PRELOAD: counts the streams closed and
-// PortAudio's terminations, which portaudio_stream_closes() and
-// portaudio_terminations() tell. With PORTAUDIO_JACK set, PortAudio seems to
-// have connected its JACK host API at start-up to a server that has died
-// since: its terminate then aborts the program, as PortAudio's own does.
+// PortAudio's terminations once they have returned, which
+// portaudio_stream_closes() and portaudio_terminations() tell. With
+// PORTAUDIO_JACK set, PortAudio seems to have connected its JACK host API at
+// start-up to a server that has died since: its terminate then aborts the
+// program, as PortAudio's own does. With PORTAUDIO_SLOW_END set to a number
+// of milliseconds, stopping, closing and terminating each take that long, as
+// on a busy machine.
 #include "alsa_stand_in.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <portaudio.h>
+#include <thread>
 
 namespace {
 
@@ -19,6 +24,13 @@ bool HasJack()
 {
     static const bool hasJack = std::getenv("PORTAUDIO_JACK") != nullptr;
     return hasJack;
+}
+
+void TakeTheEndsTime()
+{
+    static const char *const slowEnd = std::getenv("PORTAUDIO_SLOW_END");
+    if (slowEnd)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(slowEnd)));
 }
 
 }  // namespace
@@ -33,11 +45,20 @@ extern "C" PaHostApiIndex Pa_HostApiTypeIdToHostApiIndex(PaHostApiTypeId type)
     return type == paJACK && HasJack() ? 0 : realIndex(type);
 }
 
+extern "C" PaError Pa_AbortStream(PaStream *stream)
+{
+    static const auto realAbort = RealFunction<PaError (*)(PaStream *)>("Pa_AbortStream");
+    TakeTheEndsTime();
+    return realAbort(stream);
+}
+
 extern "C" PaError Pa_CloseStream(PaStream *stream)
 {
     static const auto realClose = RealFunction<PaError (*)(PaStream *)>("Pa_CloseStream");
+    TakeTheEndsTime();
+    const PaError closed = realClose(stream);
     ++streamCloses;
-    return realClose(stream);
+    return closed;
 }
 
 extern "C" PaError Pa_Terminate()
@@ -47,6 +68,8 @@ extern "C" PaError Pa_Terminate()
         std::fputs("Pa_Terminate reached with a JACK client whose server died\n", stderr);
         std::abort();
     }
+    TakeTheEndsTime();
+    const PaError terminated = realTerminate();
     ++terminations;
-    return realTerminate();
+    return terminated;
 }

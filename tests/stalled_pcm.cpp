@@ -1,18 +1,20 @@
 // Loaded into the sound tests with LD_PRELOAD, to stand for a sound server
 // that stops answering. STALLED_PCM chooses how:
-// - device: the device stops draining once it is asked for room off the main
-//   thread, as on a stopped server: from then on it tells no room, never wakes
-//   a waiting writer, and dropping or closing it waits until
-//   stalled_pcm_resume() lets it play on. The start-up, on the main thread,
-//   still plays.
-// - room-query: asking PortAudio for the room fails off the main thread,
+// - device: the device stops draining once it is asked for room after it
+//   started, as on a stopped server: from then on it tells no room, never
+//   wakes a waiting writer, and dropping or closing it waits until
+//   stalled_pcm_resume() lets it play on. The start-up still plays.
+// - room-query: asking PortAudio for the room fails once a device started,
 //   while writes still go through.
 // - room-query-blocks, drop-blocks, close-blocks: asking PortAudio for the
-//   room, dropping the device's sound or closing it waits for ever off the
-//   main thread, as these calls may on a stopped server. Start-up, on the
-//   main thread, opens and closes devices as usual.
-// stalled_pcm_room_queries() counts the room queries made off the main
-// thread, stalled_pcm_blocked_calls() the calls that wait for ever.
+//   room once a device started, or dropping the sound of a started device or
+//   closing it, waits for ever, as these calls may on a stopped server.
+//   Start-up opens and closes devices as usual.
+// - start: PortAudio's start waits until stalled_pcm_resume(), as its search
+//   for devices does on a stopped JACK or PulseAudio server.
+// stalled_pcm_room_queries() counts the room queries made once a device
+// started, stalled_pcm_blocked_calls() the calls that wait for ever,
+// stalled_pcm_waiting_starts() the starts that waited.
 #include "alsa_stand_in.h"
 
 #include <atomic>
@@ -21,6 +23,7 @@
 #include <mutex>
 #include <poll.h>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +36,7 @@ bool Mode(const char *mode)
 
 std::atomic<int> roomQueries{0};
 std::atomic<int> blockedCalls{0};
+std::atomic<int> waitingStarts{0};
 
 [[noreturn]] void BlockForEver()
 {
@@ -41,18 +45,22 @@ std::atomic<int> blockedCalls{0};
         pause();
 }
 
-std::mutex stalledMutex;
-std::set<void *> stalledDevices;
-bool resumed = false;
+struct TStalledDevices {
+    std::mutex mutex;
+    std::set<void *> devices;
+    bool resumed = false;
+};
+
+TStalledDevices &Stall() { return LastingState<TStalledDevices>(); }
 
 bool Stalled(void *pcm, bool startsStall)
 {
     if (!Mode("device"))
         return false;
-    std::lock_guard<std::mutex> lock(stalledMutex);
-    if (startsStall && !resumed)
-        stalledDevices.insert(pcm);
-    return stalledDevices.count(pcm) > 0;
+    std::lock_guard<std::mutex> lock(Stall().mutex);
+    if (startsStall && !Stall().resumed)
+        Stall().devices.insert(pcm);
+    return Stall().devices.count(pcm) > 0;
 }
 
 // Dropping or closing a stalled device waits for its server.
@@ -62,22 +70,29 @@ void WaitWhileStalled(void *pcm)
         usleep(1000);
 }
 
+bool Resumed()
+{
+    std::lock_guard<std::mutex> lock(Stall().mutex);
+    return Stall().resumed;
+}
+
 }  // namespace
 
 extern "C" int stalled_pcm_room_queries() { return roomQueries; }
 extern "C" int stalled_pcm_blocked_calls() { return blockedCalls; }
+extern "C" int stalled_pcm_waiting_starts() { return waitingStarts; }
 
 extern "C" void stalled_pcm_resume()
 {
-    std::lock_guard<std::mutex> lock(stalledMutex);
-    resumed = true;
-    stalledDevices.clear();
+    std::lock_guard<std::mutex> lock(Stall().mutex);
+    Stall().resumed = true;
+    Stall().devices.clear();
 }
 
 extern "C" long snd_pcm_avail_update(void *pcm)
 {
     static const auto realAvail = RealFunction<long (*)(void *)>("snd_pcm_avail_update");
-    return Stalled(pcm, OffMainThread()) ? 0 : realAvail(pcm);
+    return Stalled(pcm, DeviceStarted(pcm)) ? 0 : realAvail(pcm);
 }
 
 extern "C" int snd_pcm_poll_descriptors_revents(void *pcm, pollfd *fds, unsigned int count,
@@ -94,7 +109,7 @@ extern "C" int snd_pcm_poll_descriptors_revents(void *pcm, pollfd *fds, unsigned
 extern "C" int snd_pcm_drop(void *pcm)
 {
     static const auto realDrop = RealFunction<int (*)(void *)>("snd_pcm_drop");
-    if (Mode("drop-blocks") && OffMainThread())
+    if (Mode("drop-blocks") && DeviceStarted(pcm))
         BlockForEver();
     WaitWhileStalled(pcm);
     return realDrop(pcm);
@@ -103,7 +118,7 @@ extern "C" int snd_pcm_drop(void *pcm)
 extern "C" int snd_pcm_close(void *pcm)
 {
     static const auto realClose = RealFunction<int (*)(void *)>("snd_pcm_close");
-    if (Mode("close-blocks") && OffMainThread())
+    if (Mode("close-blocks") && DeviceStarted(pcm))
         BlockForEver();
     WaitWhileStalled(pcm);
     return realClose(pcm);
@@ -113,10 +128,21 @@ extern "C" int snd_pcm_close(void *pcm)
 extern "C" long Pa_GetStreamWriteAvailable(void *stream)
 {
     static const auto realAvailable = RealFunction<long (*)(void *)>("Pa_GetStreamWriteAvailable");
-    if (!OffMainThread())
+    if (!AnyDeviceStarted())
         return realAvailable(stream);
     ++roomQueries;
     if (Mode("room-query-blocks"))
         BlockForEver();
     return Mode("room-query") ? -9999 : realAvailable(stream);
+}
+
+extern "C" int Pa_Initialize()
+{
+    static const auto realInitialize = RealFunction<int (*)()>("Pa_Initialize");
+    if (Mode("start")) {
+        ++waitingStarts;
+        while (!Resumed())
+            usleep(1000);
+    }
+    return realInitialize();
 }

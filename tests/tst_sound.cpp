@@ -35,22 +35,31 @@ bool WriteFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-// Frees the sounds and gives the milliseconds it took. A free that still
-// waits after half a minute ends the tests, for it would wait for ever.
-qint64 TimedFreeSounds()
+// Makes a call and gives the milliseconds it took. A call that still waits
+// after half a minute ends the tests, for it would wait for ever.
+qint64 TimedCall(const char *name, const std::function<void()> &call)
 {
-    std::promise<void> freed;
-    std::thread watchdog([done = freed.get_future()] {
+    std::promise<void> returned;
+    std::thread watchdog([name, done = returned.get_future()] {
         if (done.wait_for(std::chrono::seconds(30)) == std::future_status::timeout)
-            qFatal("FreeSounds still waits after 30 s");
+            qFatal("%s still waits after 30 s", name);
     });
     QElapsedTimer timer;
     timer.start();
-    FreeSounds();
+    call();
     const qint64 elapsedMs = timer.elapsed();
-    freed.set_value();
+    returned.set_value();
     watchdog.join();
     return elapsedMs;
+}
+
+qint64 TimedFreeSounds() { return TimedCall("FreeSounds", FreeSounds); }
+
+// Waits for the outcome of the device's start, which the sound's own thread makes.
+std::optional<int32_t> WaitForSoundStart()
+{
+    testing::WaitFor([] { return SoundStartResult().has_value(); });
+    return SoundStartResult();
 }
 
 // A function of the stand-in preloaded into this run, or nullptr.
@@ -82,8 +91,12 @@ private:
     bool InitOnNullDevice()
     {
         qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
-        const int32_t result = InitSounds(testing::ProgramFolder());
-        if (result >= 0)
+        if (InitSounds(testing::ProgramFolder()) != 0) {
+            QTest::qFail("The sound effects were not decoded", __FILE__, __LINE__);
+            return false;
+        }
+        const int32_t result = WaitForSoundStart().value_or(sfNotStarted);
+        if (result == 0)
             return true;
         const QByteArray reason = SoundStartFailureReason().toLocal8Bit();
         if (result == sfNoDevice && !qEnvironmentVariableIsSet("TABOK_TEST_SOUND_REQUIRED"))
@@ -215,6 +228,7 @@ private slots:
         qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
         QTemporaryDir emptyProgramFolder;
         QCOMPARE(InitSounds(emptyProgramFolder.path()), sfNoEffects);
+        QCOMPARE(SoundStartResult(), std::optional<int32_t>(sfNoEffects));
         SetSoundVolume(25);
         QVERIFY(PlaysAtOnce(seMove));
         QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
@@ -223,10 +237,8 @@ private slots:
     void withoutDeviceStaysSilent()
     {
         qputenv("ALSA_CONFIG_PATH", noDeviceConfig.toLocal8Bit());
-        QElapsedTimer timer;
-        timer.start();
-        QCOMPARE(InitSounds(testing::ProgramFolder()), sfNoDevice);
-        QVERIFY(timer.elapsed() < 10000);
+        QCOMPARE(InitSounds(testing::ProgramFolder()), 0);
+        QCOMPARE(WaitForSoundStart(), std::optional<int32_t>(sfNoDevice));
         QVERIFY(!SoundStartFailureReason().isEmpty());
         for (int32_t effect = seBegin; effect <= seReady; ++effect)
             QVERIFY(PlaysAtOnce(effect));
@@ -334,20 +346,26 @@ private slots:
     // frees its room a whole period at a time, as JACK's does through ALSA:
     // the output writes each period as soon as it finds it free, rather than
     // waiting for more room, while it plays an effect and silence. A pause of
-    // the output thread between a query and its write may overlook one.
+    // the output thread between a query and its write may overlook one. Over
+    // three seconds the output keeps up with the device: a writer that asks
+    // for room too seldom lets it run dry for much of the time, where a few
+    // pauses of a busy machine cost it a few periods each.
     void periodicDeviceDoesNotRunDry()
     {
         const auto overlooked = StandIn<TCount>("periodic_pcm_overlooked");
         const auto gaps = StandIn<TCount>("periodic_pcm_gaps");
-        if (!overlooked || !gaps)
+        const auto periods = StandIn<TCount>("periodic_pcm_periods");
+        if (!overlooked || !gaps || !periods)
             QSKIP("Needs a periodic device: run as tst_sound_periodic_device");
         if (!InitOnNullDevice())
             return;
         PlayToTheEnd(seGameOver);
-        constexpr int64_t threeSeconds = 3 * 44100;
-        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().framesWritten >= threeSeconds; }));
-        QVERIFY2(overlooked() <= 1, qPrintable(QStringLiteral("%1 free periods overlooked, %2 found the device dry")
-                                                   .arg(overlooked()).arg(gaps())));
+        constexpr int threeSeconds = 3 * 44100 / 940;
+        QVERIFY(testing::WaitFor([&] { return periods() >= threeSeconds; }));
+        const QString counts = QStringLiteral("%1 free periods overlooked, %2 of %3 found the device dry")
+                                   .arg(overlooked()).arg(gaps()).arg(periods());
+        QVERIFY2(overlooked() <= 1, qPrintable(counts));
+        QVERIFY2(gaps() * 5 <= periods(), qPrintable(counts));
     }
 
     // Run as tst_sound_write_error, where every write of the output fails:
@@ -441,9 +459,9 @@ private slots:
     }
 
     // Run as tst_sound_healthy_end and tst_sound_jack_client: freeing the
-    // sounds closes a device that plays and ends PortAudio, but leaves
-    // PortAudio to the end of the process where it holds a JACK client of
-    // its own, whose end aborts when the server has died.
+    // sounds closes a device that plays and ends PortAudio before it returns,
+    // but leaves PortAudio to the end of the process where it holds a JACK
+    // client of its own, whose end aborts when the server has died.
     void healthyDeviceIsClosedAtTheEnd()
     {
         const auto streamCloses = StandIn<TCount>("portaudio_stream_closes");
@@ -455,9 +473,73 @@ private slots:
             return;
         PlayToTheEnd(seMove);
         QVERIFY(TimedFreeSounds() < kFreeBoundMs);
-        QVERIFY(testing::WaitFor([&] { return streamCloses() > 0 && (hasJack || terminations() > 0); }));
         QCOMPARE(streamCloses(), 1);
         QCOMPARE(terminations(), hasJack ? 0 : 1);
+    }
+
+    // Run as tst_sound_waiting_start, where PortAudio's start waits for the
+    // sound server until the test lets it go on, as on a stopped JACK or
+    // PulseAudio server: starting sound returns at once, and an effect played
+    // meanwhile sounds whole once the device plays.
+    void startNeverHoldsTheCaller()
+    {
+        const auto waitingStarts = StandIn<TCount>("stalled_pcm_waiting_starts");
+        const auto resume = StandIn<void (*)()>("stalled_pcm_resume");
+        if (!waitingStarts || !resume || qgetenv("STALLED_PCM") != "start")
+            QSKIP("Needs a waiting start: run as tst_sound_waiting_start");
+        qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
+        int32_t result = sfNoEffects;
+        TimedCall("InitSounds", [&result] { result = InitSounds(testing::ProgramFolder()); });
+        QCOMPARE(result, 0);
+        SetSoundVolume(25);
+        PlaySoundEffect(seBegin);
+        QVERIFY(testing::WaitFor([&] { return waitingStarts() > 0; }));
+        QCOMPARE(SoundStartResult(), std::nullopt);
+        resume();
+        QCOMPARE(WaitForSoundStart(), std::optional<int32_t>(0));
+        QVERIFY(testing::WaitFor([] { return SoundOutputSoFar().framesPlayed >= FramesOf(seBegin); }));
+        QCOMPARE(SoundOutputSoFar().framesPlayed, FramesOf(seBegin));
+        const std::optional<TPcmSound> begin = DecodeMp3File(EffectPath(seBegin), 44100, 2);
+        QVERIFY(begin);
+        QVERIFY(std::abs(SoundOutputSoFar().peak - 0.25f * Peak(*begin)) < 0.01f);
+    }
+
+    // Run as tst_sound_waiting_start_end: the start waits for the sound server
+    // for ever, and freeing the sounds returns all the same.
+    void endNeverWaitsOnAWaitingStart()
+    {
+        const auto waitingStarts = StandIn<TCount>("stalled_pcm_waiting_starts");
+        if (!waitingStarts || qgetenv("STALLED_PCM") != "start")
+            QSKIP("Needs a waiting start: run as tst_sound_waiting_start_end");
+        qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
+        int32_t result = sfNoEffects;
+        TimedCall("InitSounds", [&result] { result = InitSounds(testing::ProgramFolder()); });
+        QCOMPARE(result, 0);
+        PlaySoundEffect(seBegin);
+        QVERIFY(testing::WaitFor([&] { return waitingStarts() > 0; }));
+        QVERIFY(TimedFreeSounds() < kFreeBoundMs);
+        QCOMPARE(SoundStartResult(), std::nullopt);
+    }
+
+    // Run as tst_sound_earlier_shutdown, where closing a started device waits
+    // for ever: a new start waits for the earlier output's shut-down rather
+    // than use PortAudio beside it, and gives up with its reason.
+    void startWaitsForAnEarlierShutdown()
+    {
+        const auto blockedCalls = StandIn<TCount>("stalled_pcm_blocked_calls");
+        if (!blockedCalls || qgetenv("STALLED_PCM") != "close-blocks")
+            QSKIP("Needs a blocking close: run as tst_sound_earlier_shutdown");
+        if (!InitOnNullDevice())
+            return;
+        QVERIFY(TimedFreeSounds() < kFreeBoundMs);
+        QVERIFY(testing::WaitFor([&] { return blockedCalls() > 0; }));
+        QCOMPARE(InitSounds(testing::ProgramFolder()), 0);
+        QCOMPARE(WaitForSoundStart(), std::optional<int32_t>(sfNoDevice));
+        QCOMPARE(SoundStartFailureReason(),
+                 QStringLiteral("The sound output of an earlier start is still shutting down"));
+        PlaySoundEffect(seMove);
+        QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
+        QVERIFY(TimedFreeSounds() < kFreeBoundMs);
     }
 
     void silentAfterFree()
@@ -470,6 +552,8 @@ private slots:
         QCOMPARE(SoundOutputSoFar().framesPlayed, 0);
     }
 
+    // Between starts that play and starts that fail, the sounds are also
+    // freed while the device is still starting.
     void repeatedInitAndFree()
     {
         for (int round = 0; round < 4; ++round) {
@@ -477,8 +561,11 @@ private slots:
                 return;
             PlaySoundEffect(round);
             FreeSounds();
+            QCOMPARE(InitSounds(testing::ProgramFolder()), 0);
+            FreeSounds();
             qputenv("ALSA_CONFIG_PATH", noDeviceConfig.toLocal8Bit());
-            QVERIFY(InitSounds(testing::ProgramFolder()) < 0);
+            QCOMPARE(InitSounds(testing::ProgramFolder()), 0);
+            QCOMPARE(WaitForSoundStart(), std::optional<int32_t>(sfNoDevice));
             FreeSounds();
         }
     }
