@@ -85,13 +85,24 @@ private:
     QString noDeviceConfig;    // ALSA: a default device that cannot be opened
     qint64 shortestEffectMs = 0;
 
-    // Starts sound on ALSA's null device. Where that device is missing the test
-    // is skipped, or failed when TABOK_TEST_SOUND_REQUIRED is set; a device that
-    // opened but would not play fails it with PortAudio's reason.
-    bool InitOnNullDevice()
+    // Starts sound on ALSA's null device and returns what InitSounds does,
+    // without waiting for the device's start. A start that holds the caller
+    // ends the tests.
+    int32_t InitOnNullDeviceAtOnce()
     {
         qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
-        if (InitSounds(testing::ProgramFolder()) != 0) {
+        int32_t result = sfNoEffects;
+        TimedCall("InitSounds", [&result] { result = InitSounds(testing::ProgramFolder()); });
+        return result;
+    }
+
+    // Starts sound on ALSA's null device and waits until the device plays.
+    // Where that device is missing the test is skipped, or failed when
+    // TABOK_TEST_SOUND_REQUIRED is set; a device that opened but would not
+    // play fails it with PortAudio's reason.
+    bool InitOnNullDevice()
+    {
+        if (InitOnNullDeviceAtOnce() != 0) {
             QTest::qFail("The sound effects were not decoded", __FILE__, __LINE__);
             return false;
         }
@@ -487,10 +498,7 @@ private slots:
         const auto resume = StandIn<void (*)()>("stalled_pcm_resume");
         if (!waitingStarts || !resume || qgetenv("STALLED_PCM") != "start")
             QSKIP("Needs a waiting start: run as tst_sound_waiting_start");
-        qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
-        int32_t result = sfNoEffects;
-        TimedCall("InitSounds", [&result] { result = InitSounds(testing::ProgramFolder()); });
-        QCOMPARE(result, 0);
+        QCOMPARE(InitOnNullDeviceAtOnce(), 0);
         SetSoundVolume(25);
         PlaySoundEffect(seBegin);
         QVERIFY(testing::WaitFor([&] { return waitingStarts() > 0; }));
@@ -511,10 +519,7 @@ private slots:
         const auto waitingStarts = StandIn<TCount>("stalled_pcm_waiting_starts");
         if (!waitingStarts || qgetenv("STALLED_PCM") != "start")
             QSKIP("Needs a waiting start: run as tst_sound_waiting_start_end");
-        qputenv("ALSA_CONFIG_PATH", nullDeviceConfig.toLocal8Bit());
-        int32_t result = sfNoEffects;
-        TimedCall("InitSounds", [&result] { result = InitSounds(testing::ProgramFolder()); });
-        QCOMPARE(result, 0);
+        QCOMPARE(InitOnNullDeviceAtOnce(), 0);
         PlaySoundEffect(seBegin);
         QVERIFY(testing::WaitFor([&] { return waitingStarts() > 0; }));
         QVERIFY(TimedFreeSounds() < kFreeBoundMs);
