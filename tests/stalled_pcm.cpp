@@ -18,6 +18,7 @@
 #include "alsa_stand_in.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -47,6 +48,7 @@ std::atomic<int> waitingStarts{0};
 
 struct TStalledDevices {
     std::mutex mutex;
+    std::condition_variable resumes;
     std::set<void *> devices;
     bool resumed = false;
 };
@@ -63,17 +65,18 @@ bool Stalled(void *pcm, bool startsStall)
     return Stall().devices.count(pcm) > 0;
 }
 
+// Waits until stalled_pcm_resume() lets the server answer again.
+void WaitForResume()
+{
+    std::unique_lock<std::mutex> lock(Stall().mutex);
+    Stall().resumes.wait(lock, [] { return Stall().resumed; });
+}
+
 // Dropping or closing a stalled device waits for its server.
 void WaitWhileStalled(void *pcm)
 {
-    while (Stalled(pcm, false))
-        usleep(1000);
-}
-
-bool Resumed()
-{
-    std::lock_guard<std::mutex> lock(Stall().mutex);
-    return Stall().resumed;
+    if (Stalled(pcm, false))
+        WaitForResume();
 }
 
 }  // namespace
@@ -84,9 +87,12 @@ extern "C" int stalled_pcm_waiting_starts() { return waitingStarts; }
 
 extern "C" void stalled_pcm_resume()
 {
-    std::lock_guard<std::mutex> lock(Stall().mutex);
-    Stall().resumed = true;
-    Stall().devices.clear();
+    {
+        std::lock_guard<std::mutex> lock(Stall().mutex);
+        Stall().resumed = true;
+        Stall().devices.clear();
+    }
+    Stall().resumes.notify_all();
 }
 
 extern "C" long snd_pcm_avail_update(void *pcm)
@@ -141,8 +147,7 @@ extern "C" int Pa_Initialize()
     static const auto realInitialize = RealFunction<int (*)()>("Pa_Initialize");
     if (Mode("start")) {
         ++waitingStarts;
-        while (!Resumed())
-            usleep(1000);
+        WaitForResume();
     }
     return realInitialize();
 }
